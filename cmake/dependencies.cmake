@@ -1,0 +1,28 @@
+# Every outside library the game links, found once for all targets.
+find_package(PkgConfig REQUIRED)
+find_package(SDL2 REQUIRED)
+find_package(box2d 2.4 REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(harfbuzz REQUIRED)
+find_package(ICU REQUIRED COMPONENTS uc i18n)
+find_package(OpenAL REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(GIF REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(Threads REQUIRED)
+pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
+
+if(box2d_VERSION VERSION_LESS 2.4 OR box2d_VERSION VERSION_GREATER_EQUAL 2.5)
+  message(FATAL_ERROR "Box2D 2.4 is required (found ${box2d_VERSION}); another may bounce differently")
+endif()
+
+# The fonts are the system's, found here and never committed.
+find_file(QUIBBLY_FONT_LATIN LeagueSpartan-Bold.otf PATHS /usr/share/fonts/opentype/league-spartan REQUIRED)
+find_file(QUIBBLY_FONT_CYRILLIC DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED)
+find_file(QUIBBLY_FONT_CJK NotoSansCJK-Bold.ttc PATHS /usr/share/fonts/opentype/noto REQUIRED)

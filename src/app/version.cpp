@@ -1,0 +1,3 @@
+namespace app {
+const char* Version() { return QUIBBLY_VERSION; }
+}  // namespace app

@@ -1,0 +1,68 @@
+#include "engine/scene/log.h"
+
+#include <cstdio>
+#include <map>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+struct LogState {
+  std::mutex mutex;
+  std::map<int, LogListener> listeners;
+  int nextId = 1;
+  LogLevel echoLevel = LogLevel::Info;
+};
+
+LogState& State() {
+  static LogState state;
+  return state;
+}
+
+const char* LevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
+  }
+  return "?";
+}
+
+}  // namespace
+
+namespace log_detail {
+void Write(LogLevel level, std::string_view text) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  if (level >= state.echoLevel) {
+    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()),
+                 text.data());
+  }
+  for (auto& [id, listener] : state.listeners) listener(level, text);
+}
+}  // namespace log_detail
+
+int AddLogListener(LogListener listener) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  int id = state.nextId++;
+  state.listeners.emplace(id, std::move(listener));
+  return id;
+}
+
+void RemoveLogListener(int id) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  state.listeners.erase(id);
+}
+
+void SetLogEchoLevel(LogLevel level) {
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  state.echoLevel = level;
+}
+
+}  // namespace engine
