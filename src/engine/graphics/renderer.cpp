@@ -60,17 +60,17 @@ bool DrawsBefore(const Item& a, const Item& b) {
 // matrix that carries edge normals (the inverse transpose), so mirrored and stretched
 // meshes still get their fringe on the outside.
 struct PlaneTransform {
-  glm::mat4 model;
+  glm::mat3 model;
   glm::mat2 normals{1.0f};
   bool invertible = true;
 
-  explicit PlaneTransform(const glm::mat4& m) : model(m) {
+  explicit PlaneTransform(const glm::mat3& m) : model(m) {
     const glm::mat2 linear{glm::vec2(m[0]), glm::vec2(m[1])};
     const float det = glm::determinant(linear);
     invertible = std::abs(det) > 1e-12f;
     if (invertible) normals = glm::transpose(glm::inverse(linear));
   }
-  glm::vec2 Point(const glm::vec3& p) const { return glm::vec2(model * glm::vec4(p, 1.0f)); }
+  glm::vec2 Point(const glm::vec3& p) const { return glm::vec2(model * glm::vec3(p.x, p.y, 1.0f)); }
   glm::vec2 Outward(glm::vec2 local) const {
     const float length = glm::length(local);
     const glm::vec2 turned = normals * local;
@@ -102,7 +102,7 @@ struct Renderer::State {
   std::optional<Color> clear;
 
   std::vector<Item> items;
-  std::vector<glm::mat4> transforms;
+  std::vector<glm::mat3> transforms;
   std::vector<std::uint32_t> sorted;
   std::vector<Vertex> scratch_vertices;
   std::vector<std::uint32_t> scratch_indices;
@@ -185,11 +185,11 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
 Renderer::Renderer(std::unique_ptr<State> state) : state_(std::move(state)) {}
 Renderer::~Renderer() = default;
 
-void Renderer::BeginPass(const Camera& camera, const RenderTexture* target,
+void Renderer::BeginPass(const OrthographicView& camera, const RenderTexture* target,
                          std::optional<Color> clear) {
   State& s = *state_;
   if (s.in_pass) EndPass();
-  Camera view = camera;
+  OrthographicView view = camera;
   if (target) view.SetViewport(target->Size());
   s.in_pass = true;
   s.view_projection = view.ViewProjection();
@@ -203,7 +203,7 @@ void Renderer::BeginPass(const Camera& camera, const RenderTexture* target,
   s.scratch_indices.clear();
 }
 
-void Renderer::DrawMesh(const Mesh& mesh, const glm::mat4& model, const DrawSettings& settings) {
+void Renderer::DrawMesh(const Mesh& mesh, const glm::mat3& model, const DrawSettings& settings) {
   if (!state_->in_pass || mesh.Triangles().empty()) return;
   Item& item = state_->NewItem(settings, ItemKind::Mesh, nullptr);
   item.mesh = &mesh;
@@ -211,7 +211,7 @@ void Renderer::DrawMesh(const Mesh& mesh, const glm::mat4& model, const DrawSett
   state_->transforms.push_back(model);
 }
 
-void Renderer::DrawSprite(const Sprite& sprite, const glm::mat4& model,
+void Renderer::DrawSprite(const Sprite& sprite, const glm::mat3& model,
                           const DrawSettings& settings) {
   if (!state_->in_pass) return;
   Item& item = state_->NewItem(settings, ItemKind::Sprite, sprite.texture);

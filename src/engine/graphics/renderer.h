@@ -6,7 +6,7 @@
 // multisampling. After warm-up a pass allocates nothing.
 #pragma once
 
-#include <glm/mat4x4.hpp>
+#include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/camera.h"
 #include "engine/graphics/color.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/material.h"
+#include "engine/graphics/orthographic_view.h"
 #include "engine/graphics/vertex.h"
 
 namespace engine {
@@ -62,10 +62,11 @@ class Renderer {
 
   // Starts a pass of `camera` into `target` (none: the window, whose pixel size is the
   // camera's viewport). `clear` fills the target first; the mask always starts empty.
-  void BeginPass(const Camera& camera, const RenderTexture* target,
+  void BeginPass(const OrthographicView& camera, const RenderTexture* target,
                  std::optional<Color> clear = std::nullopt);
-  void DrawMesh(const Mesh& mesh, const glm::mat4& model, const DrawSettings& settings);
-  void DrawSprite(const Sprite& sprite, const glm::mat4& model, const DrawSettings& settings);
+  // `model` is a 2D affine matrix, as Transform::LocalToWorld() gives it.
+  void DrawMesh(const Mesh& mesh, const glm::mat3& model, const DrawSettings& settings);
+  void DrawSprite(const Sprite& sprite, const glm::mat3& model, const DrawSettings& settings);
   // Vertices already in world units; copied at once, so the caller may reuse them.
   void DrawTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                      const DrawSettings& settings, const Texture* texture = nullptr);

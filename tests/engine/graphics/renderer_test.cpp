@@ -1,5 +1,6 @@
 // Draws into render textures on an offscreen context and reads the pixels back.
-#include <glm/gtc/matrix_transform.hpp>
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/matrix_transform_2d.hpp>
 
 #include <vector>
 
@@ -16,8 +17,8 @@ constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr Color kBlue{0.0f, 0.0f, 1.0f, 1.0f};
 
 // A camera whose world units are pixels of a 100x100 target, origin at the bottom left.
-Camera PixelCamera() {
-  Camera camera;
+OrthographicView PixelCamera() {
+  OrthographicView camera;
   camera.SetViewport({100, 100});
   camera.SetOrthographicSize(50.0f);
   camera.SetPosition({50.0f, 50.0f});
@@ -43,7 +44,7 @@ TEST_F(RendererTest, FillsATriangleAndFeathersItsEdgeOverOnePixel) {
   Mesh triangle = Polygon({{10, 10}, {90, 10}, {10, 90}});
   Renderer& r = TheRenderer();
   r.BeginPass(PixelCamera(), target_.get(), kClear);
-  r.DrawMesh(triangle, glm::mat4(1.0f), {.color = kRed});
+  r.DrawMesh(triangle, glm::mat3(1.0f), {.color = kRed});
   r.EndPass();
   const Image image = target_->ReadImage();
 
@@ -71,7 +72,8 @@ TEST_F(RendererTest, MirroredMeshKeepsItsFringeOutside) {
   Renderer& r = TheRenderer();
   r.BeginPass(PixelCamera(), target_.get(), kClear);
   // Mirrored in x about 50: covers 30..50 across.
-  const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), {50, 40, 0}), {-1, 1, 1});
+  const glm::mat3 model =
+      glm::scale(glm::translate(glm::mat3(1.0f), glm::vec2(50, 40)), glm::vec2(-1, 1));
   r.DrawMesh(square, model, {.color = kRed});
   r.EndPass();
   const Image image = target_->ReadImage();
@@ -94,8 +96,8 @@ TEST_F(RendererTest, MaskKeepsThePatternInsideTheMarkedArea) {
 
   Renderer& r = TheRenderer();
   r.BeginPass(PixelCamera(), target_.get(), kClear);
-  r.DrawMesh(everywhere, glm::mat4(1.0f), {.material = &pattern, .order = 1});
-  r.DrawMesh(corridor, glm::mat4(1.0f), {.material = &mask, .order = 0, .feather = false});
+  r.DrawMesh(everywhere, glm::mat3(1.0f), {.material = &pattern, .order = 1});
+  r.DrawMesh(corridor, glm::mat3(1.0f), {.material = &mask, .order = 0, .feather = false});
   r.EndPass();
   const Image image = target_->ReadImage();
   EXPECT_EQ(PixelAt(image, 20, 50).r, 255);  // pattern over the corridor
@@ -104,7 +106,7 @@ TEST_F(RendererTest, MaskKeepsThePatternInsideTheMarkedArea) {
 
   // Marks belong to their pass: the next pass draws no pattern at all.
   r.BeginPass(PixelCamera(), target_.get(), kClear);
-  r.DrawMesh(everywhere, glm::mat4(1.0f), {.material = &pattern});
+  r.DrawMesh(everywhere, glm::mat3(1.0f), {.material = &pattern});
   r.EndPass();
   EXPECT_EQ(PixelAt(target_->ReadImage(), 20, 50).a, 0);
 }
@@ -139,8 +141,8 @@ TEST_F(RendererTest, SortsByQueueThenLayerThenOrderAndBatchesSharedMaterials) {
   for (const Case& c : cases) {
     Renderer& r = TheRenderer();
     r.BeginPass(PixelCamera(), target_.get(), kClear);
-    r.DrawMesh(square, glm::mat4(1.0f), c.first);
-    r.DrawMesh(square, glm::mat4(1.0f), c.second);
+    r.DrawMesh(square, glm::mat3(1.0f), c.first);
+    r.DrawMesh(square, glm::mat3(1.0f), c.second);
     r.EndPass();
     const Rgba got = PixelAt(target_->ReadImage(), 50, 50);
     EXPECT_EQ(got.r, c.expected.r) << c.name;
@@ -151,8 +153,8 @@ TEST_F(RendererTest, SortsByQueueThenLayerThenOrderAndBatchesSharedMaterials) {
   Renderer& r = TheRenderer();
   r.ResetStats();
   r.BeginPass(PixelCamera(), target_.get(), kClear);
-  for (int i = 0; i < 100; ++i) r.DrawMesh(square, glm::mat4(1.0f), {.material = &red});
-  r.DrawMesh(square, glm::mat4(1.0f), {.material = &blue, .order = 1});
+  for (int i = 0; i < 100; ++i) r.DrawMesh(square, glm::mat3(1.0f), {.material = &red});
+  r.DrawMesh(square, glm::mat3(1.0f), {.material = &blue, .order = 1});
   r.EndPass();
   EXPECT_EQ(r.Stats().draw_calls, 2);
 }
@@ -190,7 +192,7 @@ TEST_F(RendererTest, PicturesRoundTripThroughSpritesRenderTexturesAndScaledCopie
   Renderer& r = TheRenderer();
   r.BeginPass(PixelCamera(), target_.get(), kClear);
   Sprite sprite{.texture = texture.get(), .size = {100.0f, 100.0f}, .pivot = {0.0f, 0.0f}};
-  r.DrawSprite(sprite, glm::mat4(1.0f), {.feather = false});
+  r.DrawSprite(sprite, glm::mat3(1.0f), {.feather = false});
   r.EndPass();
   ExpectQuarters(target_->ReadImage(), "drawn");
 
@@ -227,7 +229,7 @@ TEST_F(RendererTest, LayeredBackdropTintsEachLayer) {
 
   Renderer& r = TheRenderer();
   r.BeginPass(PixelCamera(), target_.get(), kClear);
-  r.DrawMesh(square, glm::mat4(1.0f), {.material = &backdrop, .feather = false});
+  r.DrawMesh(square, glm::mat3(1.0f), {.material = &backdrop, .feather = false});
   r.EndPass();
   const Image image = target_->ReadImage();
   EXPECT_EQ(PixelAt(image, 20, 50).r, 255);  // front layer

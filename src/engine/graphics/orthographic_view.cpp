@@ -1,32 +1,32 @@
-#include "engine/graphics/camera.h"
+#include "engine/graphics/orthographic_view.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
 
-float Camera::Aspect() const {
+float OrthographicView::Aspect() const {
   if (viewport_.x <= 0 || viewport_.y <= 0) return 1.0f;
   return static_cast<float>(viewport_.x) / static_cast<float>(viewport_.y);
 }
 
-float Camera::WorldUnitsPerPixel() const {
+float OrthographicView::WorldUnitsPerPixel() const {
   return viewport_.y > 0 ? 2.0f * size_ / static_cast<float>(viewport_.y) : 0.0f;
 }
 
-glm::mat4 Camera::ViewProjection() const {
+glm::mat4 OrthographicView::ViewProjection() const {
   const glm::vec2 half = HalfExtents();
   return glm::ortho(position_.x - half.x, position_.x + half.x, position_.y - half.y,
                     position_.y + half.y, -1.0f, 1.0f);
 }
 
-glm::vec2 Camera::ScreenToWorld(glm::vec2 pixels) const {
+glm::vec2 OrthographicView::ScreenToWorld(glm::vec2 pixels) const {
   const glm::vec2 half = HalfExtents();
   const glm::vec2 unit(pixels.x / static_cast<float>(viewport_.x),
                        1.0f - pixels.y / static_cast<float>(viewport_.y));
   return position_ - half + unit * 2.0f * half;
 }
 
-glm::vec2 Camera::WorldToScreen(glm::vec2 world) const {
+glm::vec2 OrthographicView::WorldToScreen(glm::vec2 world) const {
   const glm::vec2 half = HalfExtents();
   const glm::vec2 unit = (world - position_ + half) / (2.0f * half);
   return {unit.x * static_cast<float>(viewport_.x),

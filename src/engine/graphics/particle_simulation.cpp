@@ -1,4 +1,4 @@
-#include "engine/graphics/particles.h"
+#include "engine/graphics/particle_simulation.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -17,29 +17,29 @@ glm::vec2 Turned(glm::vec2 v, float degrees) {
 
 }  // namespace
 
-ParticleSystem::ParticleSystem(ParticleSettings settings, std::uint32_t seed)
+ParticleSimulation::ParticleSimulation(ParticleSettings settings, std::uint32_t seed)
     : settings_(settings), random_(seed) {
   particles_.reserve(static_cast<std::size_t>(std::max(settings_.max_particles, 1)));
 }
 
-void ParticleSystem::Play() {
+void ParticleSimulation::Play() {
   playing_ = true;
   play_time_ = 0.0f;
   emit_debt_ = 0.0f;
   Emit(settings_.burst);
 }
 
-void ParticleSystem::Stop() { playing_ = false; }
+void ParticleSimulation::Stop() { playing_ = false; }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSimulation::Clear() { particles_.clear(); }
 
-void ParticleSystem::Emit(int count) { EmitAt(position_, count, settings_.start_color); }
+void ParticleSimulation::Emit(int count) { EmitAt(position_, count, settings_.start_color); }
 
-void ParticleSystem::EmitAt(glm::vec2 centre, int count, const Color& color) {
+void ParticleSimulation::EmitAt(glm::vec2 centre, int count, const Color& color) {
   for (int i = 0; i < count; ++i) Spawn(centre, color);
 }
 
-void ParticleSystem::Spawn(glm::vec2 centre, const Color& color) {
+void ParticleSimulation::Spawn(glm::vec2 centre, const Color& color) {
   if (static_cast<int>(particles_.size()) >= settings_.max_particles) return;
   const ParticleSettings& s = settings_;
   glm::vec2 offset(0.0f), direction(1.0f, 0.0f);
@@ -74,7 +74,7 @@ void ParticleSystem::Spawn(glm::vec2 centre, const Color& color) {
   }
 }
 
-void ParticleSystem::Update(float dt) {
+void ParticleSimulation::Update(float dt) {
   if (dt <= 0.0f) return;
   if (playing_) {
     play_time_ += dt;
@@ -115,8 +115,8 @@ void ParticleSystem::Update(float dt) {
   }
 }
 
-void ParticleSystem::Build(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices,
-                           bool feather) const {
+void ParticleSimulation::Build(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices,
+                               bool feather) const {
   static constexpr glm::vec2 kCorners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
   static constexpr glm::vec2 kUvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   for (const Particle& p : particles_) {

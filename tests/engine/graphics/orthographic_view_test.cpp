@@ -1,4 +1,4 @@
-#include "engine/graphics/camera.h"
+#include "engine/graphics/orthographic_view.h"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +7,16 @@
 namespace engine {
 namespace {
 
-Camera GameView() {
-  Camera camera;
+OrthographicView GameView() {
+  OrthographicView camera;
   camera.SetViewport({1280, 720});
   camera.SetOrthographicSize(10.0f);
   camera.SetPosition({100.0f, -4.0f});
   return camera;
 }
 
-TEST(Camera, ConvertsTouchesFromTheTopLeftToWorldPositionsAndBack) {
-  const Camera camera = GameView();
+TEST(OrthographicView, ConvertsTouchesFromTheTopLeftToWorldPositionsAndBack) {
+  const OrthographicView camera = GameView();
   EXPECT_NEAR(camera.Aspect(), 1280.0f / 720.0f, 1e-6f);
   struct Case {
     glm::vec2 pixels, world;
@@ -39,8 +39,8 @@ TEST(Camera, ConvertsTouchesFromTheTopLeftToWorldPositionsAndBack) {
   EXPECT_NEAR(camera.WorldUnitsPerPixel(), 20.0f / 720.0f, 1e-7f);
 }
 
-TEST(Camera, ProjectionPutsTheViewEdgesOnTheClipEdges) {
-  const Camera camera = GameView();
+TEST(OrthographicView, ProjectionPutsTheViewEdgesOnTheClipEdges) {
+  const OrthographicView camera = GameView();
   const glm::vec2 half = camera.HalfExtents();
   const glm::vec4 corner = camera.ViewProjection() * glm::vec4(100 + half.x, -4 + half.y, 0, 1);
   EXPECT_NEAR(corner.x, 1.0f, 1e-5f);

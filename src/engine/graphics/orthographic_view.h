@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class Camera {
+class OrthographicView {
  public:
   glm::vec2 Position() const { return position_; }
   void SetPosition(glm::vec2 position) { position_ = position; }

@@ -1,4 +1,4 @@
-#include "engine/graphics/particles.h"
+#include "engine/graphics/particle_simulation.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 namespace engine {
 namespace {
 
-TEST(Particles, EmitPlaceAndAgeOut) {
-  ParticleSystem system({.lifetime = {1.0f, 1.0f}, .speed = {0.0f, 0.0f}, .radius = 0.0f});
+TEST(ParticleSimulation, EmitPlaceAndAgeOut) {
+  ParticleSimulation system({.lifetime = {1.0f, 1.0f}, .speed = {0.0f, 0.0f}, .radius = 0.0f});
   system.SetPosition({3.0f, 4.0f});
   system.SetStartColor({1, 0, 0, 1});
   system.Emit(10);
@@ -28,8 +28,8 @@ TEST(Particles, EmitPlaceAndAgeOut) {
   EXPECT_TRUE(system.Particles().empty());
 }
 
-TEST(Particles, PlayBurstsThenEmitsAtItsRateForItsDuration) {
-  ParticleSystem system(
+TEST(ParticleSimulation, PlayBurstsThenEmitsAtItsRateForItsDuration) {
+  ParticleSimulation system(
       {.duration = 1.0f, .lifetime = {10.0f, 10.0f}, .burst = 5, .rate_over_time = 20.0f});
   system.Play();
   EXPECT_EQ(system.Particles().size(), 5u);
@@ -38,8 +38,8 @@ TEST(Particles, PlayBurstsThenEmitsAtItsRateForItsDuration) {
   EXPECT_NEAR(static_cast<int>(system.Particles().size()), 25, 1);
 }
 
-TEST(Particles, ShapeScaleAndRotationPlaceTheEmission) {
-  ParticleSystem system({.speed = {1.0f, 1.0f}, .shape = ParticleShape::Box, .box = {1, 1}});
+TEST(ParticleSimulation, ShapeScaleAndRotationPlaceTheEmission) {
+  ParticleSimulation system({.speed = {1.0f, 1.0f}, .shape = ParticleShape::Box, .box = {1, 1}});
   system.SetShapeScale({4.0f, 0.0f});  // a wall four units wide and no height
   system.SetRotation(90.0f);           // turned upright
   system.Emit(50);
@@ -50,9 +50,9 @@ TEST(Particles, ShapeScaleAndRotationPlaceTheEmission) {
   }
 }
 
-TEST(Particles, BirthSubEmitterBurstsAtEveryNewParticle) {
-  ParticleSystem sparks({.burst = 2});
-  ParticleSystem system({.speed = {0.0f, 0.0f}, .radius = 0.0f});
+TEST(ParticleSimulation, BirthSubEmitterBurstsAtEveryNewParticle) {
+  ParticleSimulation sparks({.burst = 2});
+  ParticleSimulation system({.speed = {0.0f, 0.0f}, .radius = 0.0f});
   system.SetBirthSubEmitter(&sparks);
   system.SetPosition({1.0f, 1.0f});
   system.Emit(3);
@@ -60,8 +60,8 @@ TEST(Particles, BirthSubEmitterBurstsAtEveryNewParticle) {
   EXPECT_EQ(system.BirthSubEmitter(), &sparks);
 }
 
-TEST(Particles, SameSeedSameEffectWithoutTouchingOtherGenerators) {
-  ParticleSystem a({}, 7), b({}, 7);
+TEST(ParticleSimulation, SameSeedSameEffectWithoutTouchingOtherGenerators) {
+  ParticleSimulation a({}, 7), b({}, 7);
   a.Emit(20);
   b.Emit(20);
   for (std::size_t i = 0; i < 20; ++i) {

@@ -62,9 +62,9 @@ struct Particle {
   float sub_emit_debt;  // particles the birth sub-emitter owes at this one's position
 };
 
-class ParticleSystem {
+class ParticleSimulation {
  public:
-  explicit ParticleSystem(ParticleSettings settings = {}, std::uint32_t seed = 1);
+  explicit ParticleSimulation(ParticleSettings settings = {}, std::uint32_t seed = 1);
 
   ParticleSettings& Settings() { return settings_; }
   const ParticleSettings& Settings() const { return settings_; }
@@ -86,8 +86,8 @@ class ParticleSystem {
   void SetShapeScale(glm::vec2 scale) { settings_.shape_scale = scale; }
 
   // Not owned; must outlive this system or be unset first.
-  void SetBirthSubEmitter(ParticleSystem* sub) { sub_emitter_ = sub == this ? nullptr : sub; }
-  ParticleSystem* BirthSubEmitter() const { return sub_emitter_; }
+  void SetBirthSubEmitter(ParticleSimulation* sub) { sub_emitter_ = sub == this ? nullptr : sub; }
+  ParticleSimulation* BirthSubEmitter() const { return sub_emitter_; }
 
   void Update(float dt);
   const std::vector<Particle>& Particles() const { return particles_; }
@@ -108,7 +108,7 @@ class ParticleSystem {
   bool playing_ = false;
   float play_time_ = 0.0f;
   float emit_debt_ = 0.0f;
-  ParticleSystem* sub_emitter_ = nullptr;
+  ParticleSimulation* sub_emitter_ = nullptr;
 };
 
 }  // namespace engine
