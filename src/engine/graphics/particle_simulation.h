@@ -66,6 +66,9 @@ class ParticleSimulation {
  public:
   explicit ParticleSimulation(ParticleSettings settings = {}, std::uint32_t seed = 1);
 
+  // Starts the random numbers over from `seed`.
+  void Reseed(std::uint32_t seed) { random_ = ParticleRandom(seed); }
+
   ParticleSettings& Settings() { return settings_; }
   const ParticleSettings& Settings() const { return settings_; }
 

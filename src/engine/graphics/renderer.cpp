@@ -27,6 +27,7 @@ enum class ItemKind : std::uint8_t { Mesh, Sprite, Triangles };
 
 struct Item {
   int queue = 0, layer = 0, order = 0;
+  float depth = 0.0f;
   std::uint64_t material_id = 0;
   const Material* material = nullptr;
   const Texture* texture = nullptr;
@@ -51,6 +52,7 @@ bool DrawsBefore(const Item& a, const Item& b) {
   if (a.queue != b.queue) return a.queue < b.queue;
   if (a.layer != b.layer) return a.layer < b.layer;
   if (a.order != b.order) return a.order < b.order;
+  if (a.depth != b.depth) return a.depth > b.depth;
   if (a.material_id != b.material_id) return a.material_id < b.material_id;
   if (a.texture != b.texture) return std::less<const Texture*>()(a.texture, b.texture);
   return a.sequence < b.sequence;
@@ -124,6 +126,7 @@ struct Renderer::State {
     item.queue = material->RenderQueue();
     item.layer = settings.layer;
     item.order = settings.order;
+    item.depth = settings.depth;
     item.material = material;
     item.material_id = material->Id();
     item.texture = texture ? texture : material->MainTexture();

@@ -1,6 +1,7 @@
 // The one batching renderer. A frame is a few passes (the world camera, then the UI
 // in canvas units), each into the window or a render texture. Within a pass every
-// draw is collected, sorted by render queue, layer, order, then material and texture,
+// draw is collected, sorted by render queue, layer, order, depth (far to near), then
+// material and texture,
 // and the vertices of neighbours that share a material go out in one draw call.
 // Flat edges get a one-pixel feathered fringe, so shapes are smooth without
 // multisampling. After warm-up a pass allocates nothing.
@@ -34,6 +35,7 @@ struct DrawSettings {
   Color color = kWhite;                // multiplies the vertex colours
   int layer = 0;                       // sorting layer, lower first
   int order = 0;                       // order within the layer, lower first
+  float depth = 0.0f;                  // then the farther (greater z) first
   bool feather = true;                 // add the smoothing fringe on open edges
 };
 
