@@ -22,6 +22,8 @@ namespace {
 std::atomic<long> g_allocations{0};
 }  // namespace
 
+// The address checker brings its own allocator; counting is left to the plain build.
+#if !defined(__SANITIZE_ADDRESS__)
 void* operator new(std::size_t size) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
@@ -29,6 +31,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 namespace engine::testing {
 namespace {
@@ -36,6 +39,9 @@ namespace {
 using FrameAllocationTest = OffscreenTest;
 
 TEST_F(FrameAllocationTest, DrawingAWarmSceneAllocatesNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "allocations are counted in the plain build";
+#endif
   Engine engine(std::make_unique<HeadlessPlatform>(glm::ivec2(320, 180)));
   engine.AddSystem<GraphicsSystem>(TheRenderer());
   World& world = engine.GetWorld();

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
+#include "../graphics/leak_check_pause.h"
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -39,7 +40,11 @@ TEST(Window, WithoutADisplayOpeningFailsWithOneLineToPrint) {
 TEST(Window, OffscreenWindowReportsItsSizeAndNeverRunsAboveSixtyFrames) {
   ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
   std::string error;
-  auto window = Window::Open({.size = {400, 300}}, error);
+  std::unique_ptr<Window> window;
+  {
+    testing::LeakCheckPause pause;
+    window = Window::Open({.size = {400, 300}}, error);
+  }
   ASSERT_TRUE(window) << error;
   EXPECT_EQ(window->DrawableSize(), glm::ivec2(400, 300));
   EXPECT_EQ(window->DriverName(), "offscreen");
