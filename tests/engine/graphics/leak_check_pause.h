@@ -15,6 +15,9 @@ class LeakCheckPause {
 #if defined(QUIBBLY_LEAK_CHECKED)
   LeakCheckPause() { __lsan_disable(); }
   ~LeakCheckPause() { __lsan_enable(); }
+#else
+  LeakCheckPause() {}   // NOLINT(modernize-use-equals-default): a user-provided pair keeps
+  ~LeakCheckPause() {}  // NOLINT(modernize-use-equals-default): the scope variable "used"
 #endif
   LeakCheckPause(const LeakCheckPause&) = delete;
   LeakCheckPause& operator=(const LeakCheckPause&) = delete;
