@@ -1,6 +1,6 @@
 // Where a line of text may wrap, by the Unicode line-breaking rules of a language:
 // after spaces in English, between most characters in Chinese and Japanese (but never
-// before a closing bracket or a small kana).
+// before a closing bracket or a full stop).
 #pragma once
 
 #include <cstddef>
