@@ -53,6 +53,7 @@ TEST(Font, TellsWhichTextsItHasGlyphsFor) {
       {latin, "Musique par\nVombrill", true},
       {latin, "déjà vu, Français, Español, Straße, Português, ação", true},
       {latin, "0123456789.,:#+-=%", true},
+      {latin, "1\u202F234\u00A0567", true},  // spaces the font lacks are drawn as its space
       {latin, "設定を保存", false},
       {latin, "Русский", false},
       {cyrillic, "Музыка от Vombrill", true},

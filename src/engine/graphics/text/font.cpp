@@ -1,6 +1,7 @@
 #include "engine/graphics/text/font.h"
 
 #include <hb-ft.h>
+#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include <array>
@@ -54,6 +55,13 @@ int ChooseFace(FT_Library library, const std::string& path, std::string_view suf
     if (family.ends_with(suffix)) return index;
   }
   return 0;
+}
+
+// The shaper draws a space of the right width for any space character the font lacks
+// (French groups digits with a narrow no-break space), so those are never missing.
+bool HasGlyph(FT_Face face, UChar32 c) {
+  if (FT_Get_Char_Index(face, static_cast<FT_ULong>(c)) != 0) return true;
+  return u_charType(c) == U_SPACE_SEPARATOR && FT_Get_Char_Index(face, ' ') != 0;
 }
 
 std::uint32_t NextFontId() {
@@ -111,7 +119,7 @@ int Font::CountMissingCharacters(std::string_view utf8) const {
     U8_NEXT(bytes, at, length, c);
     if (c < 0) {
       ++missing;  // malformed UTF-8 shows as a missing glyph too
-    } else if (c >= 0x20 && c != 0x7F && FT_Get_Char_Index(impl_->face.get(), c) == 0) {
+    } else if (c >= 0x20 && c != 0x7F && !HasGlyph(impl_->face.get(), c)) {
       ++missing;
     }
   }
