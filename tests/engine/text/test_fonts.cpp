@@ -2,30 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 
 namespace test_fonts {
 namespace {
-
-std::string FromCMakeCache(std::string_view variable) {
-  std::error_code error;
-  std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) folder = std::filesystem::current_path();
-  for (folder = folder.parent_path(); !folder.empty(); folder = folder.parent_path()) {
-    std::ifstream cache(folder / "CMakeCache.txt");
-    const std::string prefix = std::string(variable) + ":";
-    for (std::string line; cache && std::getline(cache, line);) {
-      if (!line.starts_with(prefix)) continue;
-      const std::size_t equals = line.find('=');
-      if (equals != std::string::npos) return line.substr(equals + 1);
-    }
-    if (cache || folder == folder.root_path()) break;
-  }
-  return {};
-}
 
 const engine::Font* Cached(const std::string& variable, std::string_view language) {
   static std::map<std::string, std::unique_ptr<engine::Font>> fonts;
@@ -41,11 +21,10 @@ const engine::Font* Cached(const std::string& variable, std::string_view languag
 }  // namespace
 
 std::string PathOf(std::string_view variable) {
-  if (const char* value = std::getenv(std::string(variable).c_str()); value && *value) {
-    return value;
-  }
-  std::string path = FromCMakeCache(variable);
-  return std::filesystem::exists(path) ? path : std::string();
+  if (variable == "QUIBBLY_FONT_LATIN") return QUIBBLY_FONT_LATIN;
+  if (variable == "QUIBBLY_FONT_CYRILLIC") return QUIBBLY_FONT_CYRILLIC;
+  if (variable == "QUIBBLY_FONT_CJK") return QUIBBLY_FONT_CJK;
+  return {};
 }
 
 const engine::Font* Latin() { return Cached("QUIBBLY_FONT_LATIN", "en"); }

@@ -1,6 +1,5 @@
-// The game's three fonts for the text tests, where the build found them: an environment
-// variable of the same name wins, else the build's CMake cache (the tests run from
-// inside the build folder). The build requires the fonts, so a missing one fails.
+// The game's three fonts for the text tests, where the build found them. The build
+// requires the fonts, so a missing one fails the test.
 #pragma once
 
 #include <memory>
