@@ -177,3 +177,29 @@ TEST_F(SoundService, EffectsPlayAtTheVolumeOfTheirStartEvenWhenSilent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SoundService, TheMixerAttenuatesTheMusicAndTheEffectsApart) {
+  engine::AudioMixer mixer;
+  mixer.ExposeAttenuation("GameMusicAttn", "Music");
+  mixer.ExposeAttenuation("GameSoundFxAttn", "SFX");
+  AudioManager& manager = AudioManager::Instance();
+  manager.musicOutput = mixer.Group("Music");
+  manager.sfxOutput = mixer.Group("SFX");
+  manager.PlayMusic(Tone("theme", 1.0));
+  const double musicAlone = Loudness();
+  engine::AudioSource& effect = manager.PlaySound(Tone("hum", 2.0, 660.0), 1.0f, true);
+  const double both = Loudness();
+  ASSERT_GT(both, musicAlone * 1.2);
+
+  mixer.SetFloat("GameMusicAttn", engine::kSilentDecibels);  // the music volume at 0
+  EXPECT_NEAR(Loudness() / musicAlone, 1.0, 0.05);           // the effect, about as loud
+  mixer.SetFloat("GameSoundFxAttn", engine::kSilentDecibels);
+  EXPECT_LT(Loudness(), kSilentRms);
+  mixer.SetFloat("GameMusicAttn", 0.0f);
+  EXPECT_NEAR(Loudness() / musicAlone, 1.0, 0.05);
+  EXPECT_TRUE(effect.IsPlaying());
+}
+
+}  // namespace
