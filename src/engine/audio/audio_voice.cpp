@@ -275,7 +275,7 @@ void AudioVoice::ServiceStream() {
     return;
   }
   // The device ran dry between two updates (a long stall): carry on from here.
-  LogWarning("Sound {}: the stream ran dry and restarts where it was", clip_->Name());
+  LogWarning("Sound {}: the stream ran dry after a stall and carries on", clip_->Name());
   alSourcePlay(source_);
 }
 

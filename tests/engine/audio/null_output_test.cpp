@@ -3,7 +3,9 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "audio_test_support.h"
 #include "engine/audio/audio_clip.h"
@@ -56,6 +58,37 @@ TEST(NullOutput, MusicKeepsStreamingOnARealDeviceWhileTheFrameLoopUpdates) {
   }
   EXPECT_FALSE(music.IsPlaying());
   engine::RemoveLogListener(listener);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NullOutput, MusicComesBackAfterAStallLongerThanItsQueue) {
+  const auto device = engine::AudioDevice::Open();
+  ASSERT_TRUE(device->IsAudible());
+  audio_test::TempFolder folder;
+  const auto samples = audio_test::Sine(audio_test::kRate, 441.0, 0.5, 2);
+  engine::AudioVoice music;
+  music.SetClip(engine::AudioClip::Load(
+      folder.Write("music.wav", audio_test::WavBytes(samples, {.channels = 2})),
+      engine::AudioClip::Loading::Stream));
+  music.SetLoop(true);
+  std::vector<std::string> warnings;
+  const int listener = engine::AddLogListener([&](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+  });
+  music.Play();
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the game hangs
+  device->Update();
+  engine::RemoveLogListener(listener);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("ran dry"), std::string::npos);
+  EXPECT_TRUE(music.IsPlaying());
+  const float before = music.Time();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  device->Update();
+  EXPECT_NE(music.Time(), before);
 }
 
 }  // namespace
