@@ -75,4 +75,7 @@ class DTheme {
   // Makes a row of the themes table current; anything else is ignored. Callers
   // follow it with the refresh of the themed items.
   static void SetCurrent(const DTheme& value);
+  // Recolours every themed element, inactive ones too, under the camera, the core
+  // objects and the screens.
+  static void RefreshThemeItems();
 };

@@ -150,24 +150,46 @@ TEST(Curves, TextThatIsNotWellFormedIsLoggedAndFallsBack) {
   }
 }
 
-// Curve text is outside bytes as far as the decoder knows: no text may crash it.
-TEST(Curves, ArbitraryTextNeverBreaksTheDecoder) {
+// Curve text is outside bytes as far as the decoder knows: no text may break it.
+// The texts are the table's own, bent at random places.
+TEST(Curves, BentTextNeverBreaksTheDecoder) {
   engine::ScopedServiceStore services;
-  const std::string alphabet = "0123456789,,,,,,#.-e8 n\x01\xff";
+  const std::vector<std::string> seeds = {
+#define QUIBBLY_CURVE_TEXT(getter, labels, in, out, delay, text) text,
+      QUIBBLY_CURVE_ROWS(QUIBBLY_CURVE_TEXT)
+#undef QUIBBLY_CURVE_TEXT
+  };
+  const std::string alphabet = "0123456789,#.-e+ nif\x01\xff";
+  auto pick = [](size_t count) {
+    return static_cast<size_t>(engine::Random::Range(0, static_cast<int>(count)));
+  };
   engine::Random::SetSeed(1);
+  int withKeys = 0;
   for (int round = 0; round < 3000; ++round) {
-    std::string text;
-    int length = engine::Random::Range(0, 40);
-    for (int i = 0; i < length; ++i)
-      text += alphabet[static_cast<size_t>(
-          engine::Random::Range(0, static_cast<int>(alphabet.size())))];
-    DAnimationCurve set = SetWithLabels({"A", "B"});
+    std::string text = seeds[pick(seeds.size())];
+    for (int bend = engine::Random::Range(1, 4); bend > 0 && !text.empty(); --bend) {
+      size_t at = pick(text.size());
+      switch (engine::Random::Range(0, 3)) {
+        case 0:
+          text[at] = alphabet[pick(alphabet.size())];
+          break;
+        case 1:
+          text.erase(at, pick(6) + 1);
+          break;
+        default:
+          text.insert(at, 1, alphabet[pick(alphabet.size())]);
+          break;
+      }
+    }
+    DAnimationCurve set = SetWithLabels({"A", "B", "C"});
     set.SetData(text);
-    ASSERT_EQ(set.curves.size(), 2u);
+    ASSERT_EQ(set.curves.size(), 3u);
     for (const engine::AnimationCurve& curve : set.curves) {
+      if (!curve.Keys().empty()) ++withKeys;
       engine::AnimationCurve again = DAnimationCurve::Decode(DAnimationCurve::Encode(curve));
       EXPECT_EQ(again.Keys().size(), curve.Keys().size()) << text;
       for (float time : {-1.5f, 0.0f, 0.5f, 2.5f}) curve.Evaluate(time);
     }
   }
+  EXPECT_GT(withKeys, 1000);  // most bent texts still hold some good curves
 }
