@@ -148,6 +148,18 @@ class EarClipper {
   std::vector<int> prev_, next_;
 };
 
+// Whether `p` lies inside the corner of a counter-clockwise ring at slot `k`.
+bool OpensToward(const std::vector<vec2>& points, const std::vector<int>& ring, std::size_t k,
+                 vec2 p) {
+  vec2 before = points[ring[(k + ring.size() - 1) % ring.size()]];
+  vec2 at = points[ring[k]];
+  vec2 after = points[ring[(k + 1) % ring.size()]];
+  bool leftOfIncoming = Cross(before, at, p) >= 0;
+  bool leftOfOutgoing = Cross(at, after, p) >= 0;
+  return Cross(before, at, after) > 0 ? leftOfIncoming && leftOfOutgoing
+                                      : leftOfIncoming || leftOfOutgoing;
+}
+
 // Joins a clockwise hole into a counter-clockwise outer ring by a bridge from the
 // hole's rightmost point to a point of the ring that it can see.
 void BridgeHole(const std::vector<vec2>& points, std::vector<int>& ring,
@@ -184,6 +196,16 @@ void BridgeHole(const std::vector<vec2>& points, std::vector<int>& ring,
     if (tan < bestTan) {
       bestTan = tan;
       seen = static_cast<int>(k);
+    }
+  }
+  // A point that earlier bridges visit more than once: bridge from the visit whose
+  // corner opens toward the hole, or the bridges would cross.
+  vec2 target = points[ring[seen]];
+  for (std::size_t k = 0; k < ring.size(); ++k) {
+    if (!SamePoint(points[ring[k]], target)) continue;
+    if (OpensToward(points, ring, k, mp)) {
+      seen = static_cast<int>(k);
+      break;
     }
   }
   std::vector<int> joined(ring.begin(), ring.begin() + seen + 1);
