@@ -1,5 +1,7 @@
 #include "engine/physics/rigidbody_2d.h"
 
+#include <cmath>
+
 #include "engine/physics/physics_simulation.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/game_object.h"
@@ -135,6 +137,16 @@ glm::vec2 Rigidbody2D::InterpolatedPosition() const {
   if (!binding_->simulation) return glm::vec2(GetTransform().Position());
   float t = binding_->simulation->Interpolation();
   return glm::mix(binding_->previousPosition, binding_->currentPosition, t);
+}
+
+glm::mat3 Rigidbody2D::InterpolationOffset() const {
+  if (!binding_->simulation) return glm::mat3(1.0f);
+  auto frame = [](glm::vec2 position, float degrees) {
+    float radians = degrees / kDegreesPerRadian, c = std::cos(radians), s = std::sin(radians);
+    return glm::mat3(glm::vec3(c, s, 0), glm::vec3(-s, c, 0), glm::vec3(position, 1));
+  };
+  return frame(InterpolatedPosition(), InterpolatedRotation()) *
+         glm::inverse(frame(binding_->currentPosition, binding_->currentRotation));
 }
 
 float Rigidbody2D::InterpolatedRotation() const {

@@ -53,6 +53,9 @@ class Rigidbody2D : public Component {
 
   glm::vec2 InterpolatedPosition() const;
   float InterpolatedRotation() const;
+  // Carries the body's current pose to its drawn one: a renderer multiplies the world
+  // matrix of the body's object, and of everything below it, by this.
+  glm::mat3 InterpolationOffset() const;
 
  protected:
   void OnEnable() override;

@@ -20,6 +20,11 @@ TEST_F(Bodies, AFallingBodyIsWrittenToItsTransformAndDrawnBetweenItsSteps) {
   Frames(1, 1.0 / 120);                                  // no step: half way to the next
   EXPECT_NEAR(physics.InterpolationFactor(), 0.5f, 1e-3f);
   EXPECT_NEAR(body.InterpolatedPosition().x, 0.05f, 1e-4f);
+  // A child drawn through the offset sits where the interpolated body puts it.
+  GameObject& face = world.CreateObject("face", &ball);
+  face.GetTransform().SetLocalPosition(glm::vec2(1, 0));
+  glm::vec2 drawnFace(body.InterpolationOffset() * face.GetTransform().LocalToWorld()[2]);
+  EXPECT_NEAR(drawnFace.x, 1.05f, 1e-4f);
   EXPECT_LT(At(ball).y, 10);
   EXPECT_NEAR(body.Position().y, At(ball).y, 1e-5f);
 }

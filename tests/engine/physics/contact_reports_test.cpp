@@ -84,15 +84,17 @@ TEST_P(TwoWallsInOneStep, TheSecondContactIsDroppedOnceTheFirstKillsTheBall) {
 INSTANTIATE_TEST_SUITE_P(Handlers, TwoWallsInOneStep,
                          ::testing::Values(TwoWallsCase{false, 2}, TwoWallsCase{true, 1}));
 
-TEST_F(Contacts, ADestroyedWallIsNeitherTouchedNorLeft) {
+// The wall, made first, hears first, and destroys the ball on the spot.
+TEST_F(Contacts, AnObjectDestroyedByTheFirstHearerIsNeitherTouchedNorLeft) {
   GameObject& wall = Box({0, 0}, {4, 1}, 0, "wall");
   auto& wallHears = wall.AddComponent<Listener>();
+  wallHears.onCollisionEnter = [&](const engine::Collision& hit) { world.Destroy(hit.gameObject); };
   GameObject& ball = Ball({0, 2}, {0, -30});
-  auto& hears = ball.AddComponent<Listener>();
-  hears.onCollisionEnter = [&](const engine::Collision& hit) { world.Destroy(hit.gameObject); };
+  int ballHeard = 0;  // the ball's listener goes with the ball
+  ball.AddComponent<Listener>().onCollisionEnter = [&](const engine::Collision&) { ++ballHeard; };
   Frames(10);
-  EXPECT_EQ(Events(hears), std::vector<std::string>{"CollisionEnter"});
-  EXPECT_EQ(wallHears.Count("CollisionEnter"), 0);  // gone before its turn came
+  EXPECT_EQ(Events(wallHears), std::vector<std::string>{"CollisionEnter"});
+  EXPECT_EQ(ballHeard, 0);
 }
 
 TEST_F(Contacts, LayersMeetAsTheMatrixSaysAndAnObjectMayChangeLayer) {
