@@ -20,34 +20,34 @@ class DCharacter;
 // The numbers and switches of the game's balance and of its advert and reward rules:
 // TUNABLE(type, property, key, default). Each reads its key with the default and
 // writes it; the ad server's settings reply is their one writer.
-#define QUIBBLY_TUNABLES(TUNABLE)                                                 \
-  TUNABLE(float, CoinFrequency, "coinFreq", 0.05f)                                \
-  TUNABLE(std::int32_t, MaxCoinsPerPiece, "coinsPerPiece", 2)                     \
-  TUNABLE(std::int32_t, HitsToSmashWall, "smashHits", 2)                          \
-  TUNABLE(bool, CheckpointsInDaily, "DailyCheckpoints", true)                     \
-  TUNABLE(bool, CheckpointsInSetLevels, "SetLevelCheckpoints", true)              \
-  TUNABLE(std::int32_t, LevelsToUnlockMarathon, "marathonUnlock", 10)             \
-  TUNABLE(std::int32_t, LevelsToUnlockDaily, "dailyUnlock", 10)                   \
-  TUNABLE(std::int32_t, LevelsToUnlockDailyEndless, "dailyEndlessUnlock", 10)     \
-  TUNABLE(std::int32_t, LevelsToUnlockMinimal, "minimalModeUnlock", 10)           \
-  TUNABLE(std::int64_t, GlobalDeaths, "GlobalDeaths", 0)                          \
-  TUNABLE(std::int64_t, GlobalBounces, "GlobalBounces", 0)                        \
-  TUNABLE(std::int64_t, GlobalDistance, "GlobalDist", 0)                          \
-  TUNABLE(std::int64_t, GlobalPickups, "GlobalPickups", 0)                        \
-  TUNABLE(std::int32_t, MinDeathsBetweenInterstitials, "Ads_MinDeaths", 3)        \
-  TUNABLE(float, MinSecondsBetweenInterstitials, "Ads_MinSecs", 30.0f)            \
-  TUNABLE(float, MinDistanceforInterstitials, "Ads_MinDist", 3.0f)                \
+#define QUIBBLY_TUNABLES(TUNABLE)                                                      \
+  TUNABLE(float, CoinFrequency, "coinFreq", 0.05f)                                     \
+  TUNABLE(std::int32_t, MaxCoinsPerPiece, "coinsPerPiece", 2)                          \
+  TUNABLE(std::int32_t, HitsToSmashWall, "smashHits", 2)                               \
+  TUNABLE(bool, CheckpointsInDaily, "DailyCheckpoints", true)                          \
+  TUNABLE(bool, CheckpointsInSetLevels, "SetLevelCheckpoints", true)                   \
+  TUNABLE(std::int32_t, LevelsToUnlockMarathon, "marathonUnlock", 10)                  \
+  TUNABLE(std::int32_t, LevelsToUnlockDaily, "dailyUnlock", 10)                        \
+  TUNABLE(std::int32_t, LevelsToUnlockDailyEndless, "dailyEndlessUnlock", 10)          \
+  TUNABLE(std::int32_t, LevelsToUnlockMinimal, "minimalModeUnlock", 10)                \
+  TUNABLE(std::int64_t, GlobalDeaths, "GlobalDeaths", 0)                               \
+  TUNABLE(std::int64_t, GlobalBounces, "GlobalBounces", 0)                             \
+  TUNABLE(std::int64_t, GlobalDistance, "GlobalDist", 0)                               \
+  TUNABLE(std::int64_t, GlobalPickups, "GlobalPickups", 0)                             \
+  TUNABLE(std::int32_t, MinDeathsBetweenInterstitials, "Ads_MinDeaths", 3)             \
+  TUNABLE(float, MinSecondsBetweenInterstitials, "Ads_MinSecs", 30.0f)                 \
+  TUNABLE(float, MinDistanceforInterstitials, "Ads_MinDist", 3.0f)                     \
   TUNABLE(std::int32_t, MinSurvivalPointsForInterstitials, "Ads_MinSurvivalPoints", 5) \
-  TUNABLE(std::int32_t, MinCoinsForDoubleCoinsReward, "Ads_MinCoins", 2147483647) \
-  TUNABLE(float, MinDistanceFromCheckpointForReviveReward, "Ads_MinDistCp", 1.5f) \
-  TUNABLE(std::int32_t, WatchVideoCoinReward, "Ads_WatchCoins", 3)                \
-  TUNABLE(float, WatchVideoCoinRewardDelay, "Ads_WatchCoinsDelay", 6.0f)          \
-  TUNABLE(bool, TopScoreIsFriends, "TopScoreFriends", false)                      \
-  TUNABLE(float, RateUsMinimumHours, "rateUsMinHours", 24.0f)                     \
-  /* settings that the game keeps for itself */                                   \
-  TUNABLE(bool, GifRecording, "GifsOn", true)                                     \
-  TUNABLE(std::int32_t, LastDailyChallengeSeed, "LastDailySeed", 0)               \
-  TUNABLE(std::int32_t, LastDailyEndlessSeed, "LastDailyEndlessSeed", 0)          \
+  TUNABLE(std::int32_t, MinCoinsForDoubleCoinsReward, "Ads_MinCoins", 2147483647)      \
+  TUNABLE(float, MinDistanceFromCheckpointForReviveReward, "Ads_MinDistCp", 1.5f)      \
+  TUNABLE(std::int32_t, WatchVideoCoinReward, "Ads_WatchCoins", 3)                     \
+  TUNABLE(float, WatchVideoCoinRewardDelay, "Ads_WatchCoinsDelay", 6.0f)               \
+  TUNABLE(bool, TopScoreIsFriends, "TopScoreFriends", false)                           \
+  TUNABLE(float, RateUsMinimumHours, "rateUsMinHours", 24.0f)                          \
+  /* settings that the game keeps for itself */                                        \
+  TUNABLE(bool, GifRecording, "GifsOn", true)                                          \
+  TUNABLE(std::int32_t, LastDailyChallengeSeed, "LastDailySeed", 0)                    \
+  TUNABLE(std::int32_t, LastDailyEndlessSeed, "LastDailyEndlessSeed", 0)               \
   TUNABLE(std::int64_t, WatchVideoCoinRewardLastWatched, "Ads_WatchCoinsLast", 6)
 
 // Calls into the menus, which live above this folder; the app wires them at start-up.

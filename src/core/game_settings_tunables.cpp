@@ -17,7 +17,9 @@ constexpr double kTicksPerHour = 3600.0 * engine::kTicksPerSecond;
 // A random file name: eight characters, a dot, three more; the dot is dropped.
 constexpr std::size_t kRandomNameCharacters = 11;
 
-std::int64_t LocalNowTicks() { return engine::Services().Get<engine::TrustedClock>().NowLocalTicks(); }
+std::int64_t LocalNowTicks() {
+  return engine::Services().Get<engine::TrustedClock>().NowLocalTicks();
+}
 
 std::string RandomName() {
   static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -30,7 +32,7 @@ std::string RandomName() {
 
 }  // namespace
 
-#define QUIBBLY_TUNABLE_DEFINITIONS(type, name, key, fallback)                      \
+#define QUIBBLY_TUNABLE_DEFINITIONS(type, name, key, fallback)                     \
   type GameSettings::name() { return GetPrefs(key, static_cast<type>(fallback)); } \
   void GameSettings::Set##name(type value) { SetPrefs(key, value); }
 QUIBBLY_TUNABLES(QUIBBLY_TUNABLE_DEFINITIONS)

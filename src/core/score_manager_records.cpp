@@ -28,7 +28,9 @@ int GetInt(const std::string& key, int fallback = 0) {
 float GetFloat(const std::string& key) { return GameSettings::GetPrefs(key, 0.0f); }
 bool GetBool(const std::string& key) { return GameSettings::GetPrefs(key, false); }
 void SetTrue(const std::string& key) { GameSettings::SetPrefs(key, true); }
-void Increment(const std::string& key) { GameSettings::SetPrefs(key, std::int32_t{GetInt(key) + 1}); }
+void Increment(const std::string& key) {
+  GameSettings::SetPrefs(key, std::int32_t{GetInt(key) + 1});
+}
 
 // The larger distance or index is kept; true when the given one ties or beats it.
 template <typename T>
@@ -98,11 +100,15 @@ int ScoreManager::GetCollectedCountForSetLevel(std::string_view levelID) {
 bool ScoreManager::IsSetLevelComplete(std::string_view levelID) {
   return GetBool(Key("set_done_", levelID));
 }
-void ScoreManager::SetLevelCompleted(std::string_view levelID) { SetTrue(Key("set_done_", levelID)); }
+void ScoreManager::SetLevelCompleted(std::string_view levelID) {
+  SetTrue(Key("set_done_", levelID));
+}
 bool ScoreManager::IsSetLevelPlayed(std::string_view levelID) {
   return GetBool(Key("set_played_", levelID));
 }
-void ScoreManager::SetLevelPlayed(std::string_view levelID) { SetTrue(Key("set_played_", levelID)); }
+void ScoreManager::SetLevelPlayed(std::string_view levelID) {
+  SetTrue(Key("set_played_", levelID));
+}
 
 int ScoreManager::GetPerfectLevelCount() {
   int crowns = 0;
@@ -227,7 +233,8 @@ void ScoreManager::IncrementDeathsForMinBounceLevel(std::string_view levelID) {
   if (!levelID.empty()) Increment(Key("minBounce_deaths_", levelID));
 }
 int ScoreManager::GetMinBouncesBest(std::string_view levelID) {
-  return levelID.empty() ? kNoMinBounceBest : GetInt(Key("minBounce_best_", levelID), kNoMinBounceBest);
+  return levelID.empty() ? kNoMinBounceBest
+                         : GetInt(Key("minBounce_best_", levelID), kNoMinBounceBest);
 }
 bool ScoreManager::SetMinBounceBest(std::string_view levelID, int value) {
   if (levelID.empty()) return false;

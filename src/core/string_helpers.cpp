@@ -46,7 +46,8 @@ std::string StringHelpers::FormatTimeHHMMSS(float seconds) {
 
 std::string StringHelpers::FormatTimeHHMM(float seconds) {
   float m = seconds / kSecondsPerMinute;
-  return fmt::format("{:02}:{:02}", Floor(m / kMinutesPerHour), Floor(std::fmod(m, kMinutesPerHour)));
+  return fmt::format("{:02}:{:02}", Floor(m / kMinutesPerHour),
+                     Floor(std::fmod(m, kMinutesPerHour)));
 }
 
 std::string StringHelpers::FormatTimeDDMMYY(const engine::CivilTime& date) {

@@ -10,10 +10,10 @@
 class StringHelpers {
  public:
   // Minutes wrap at 60 in the forms without hours.
-  static std::string FormatTimeMMSSms(float seconds);  // 75.25 gives 01:15.250
-  static std::string FormatTimeMMSS(float seconds);    // 75.25 gives 01:15
-  static std::string FormatTimeMS(float seconds);      // 75.25 gives 250
-  static std::string FormatTimeHHMMSS(float seconds);  // 3725 gives 01:02:05
-  static std::string FormatTimeHHMM(float seconds);    // 3725 gives 01:02
+  static std::string FormatTimeMMSSms(float seconds);                  // 75.25 gives 01:15.250
+  static std::string FormatTimeMMSS(float seconds);                    // 75.25 gives 01:15
+  static std::string FormatTimeMS(float seconds);                      // 75.25 gives 250
+  static std::string FormatTimeHHMMSS(float seconds);                  // 3725 gives 01:02:05
+  static std::string FormatTimeHHMM(float seconds);                    // 3725 gives 01:02
   static std::string FormatTimeDDMMYY(const engine::CivilTime& date);  // 07/03/24
 };
