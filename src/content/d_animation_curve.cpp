@@ -38,7 +38,7 @@ std::optional<T> ReadNumber(std::string_view field) {
   return value;
 }
 
-std::optional<CurveWrapMode> ReadWrapMode(std::string_view field) {
+std::optional<engine::WrapMode> ReadWrapMode(std::string_view field) {
   std::optional<int> value = ReadNumber<int>(field);
   if (!value) return std::nullopt;
   switch (*value) {
@@ -47,18 +47,18 @@ std::optional<CurveWrapMode> ReadWrapMode(std::string_view field) {
     case 2:
     case 4:
     case 8:
-      return static_cast<CurveWrapMode>(*value);
+      return static_cast<engine::WrapMode>(*value);
     default:
       return std::nullopt;
   }
 }
 
-std::optional<std::vector<Keyframe>> ReadKeys(const std::vector<std::string_view>& fields) {
+std::optional<std::vector<engine::Keyframe>> ReadKeys(const std::vector<std::string_view>& fields) {
   std::optional<int> count = ReadNumber<int>(fields[0]);
   // Checked against the fields there are before anything is made for the keys.
   if (!count || *count < 0 || *count > static_cast<int>((fields.size() - 1) / kNumbersPerKey))
     return std::nullopt;
-  std::vector<Keyframe> keys;
+  std::vector<engine::Keyframe> keys;
   keys.reserve(static_cast<size_t>(*count));
   for (size_t k = 0; k < static_cast<size_t>(*count); ++k) {
     float numbers[kNumbersPerKey];
@@ -76,48 +76,48 @@ std::string WriteNumber(float value) { return fmt::format("{:.7g}", value); }
 
 }  // namespace
 
-KeyframeCurve DAnimationCurve::Decode(std::string_view text, std::string_view context) {
-  KeyframeCurve curve;
+engine::AnimationCurve DAnimationCurve::Decode(std::string_view text, std::string_view context) {
+  engine::AnimationCurve curve;
   if (text.empty()) return curve;
   std::vector<std::string_view> fields = Split(text, encodingSplitChar);
-  std::optional<std::vector<Keyframe>> keys = ReadKeys(fields);
+  std::optional<std::vector<engine::Keyframe>> keys = ReadKeys(fields);
   if (!keys) {
     engine::LogError("Curve text of {} is not well formed, so it has no keys: \"{}\"", context,
                      text);
     return curve;
   }
-  curve.keys = std::move(*keys);
-  const size_t wrapAt = kNumbersPerKey * curve.keys.size() + 1;
+  const size_t wrapAt = kNumbersPerKey * keys->size() + 1;
+  curve.SetKeys(std::move(*keys));
   if (fields.size() <= wrapAt) return curve;
-  std::optional<CurveWrapMode> pre = ReadWrapMode(fields[wrapAt]);
-  std::optional<CurveWrapMode> post =
+  std::optional<engine::WrapMode> pre = ReadWrapMode(fields[wrapAt]);
+  std::optional<engine::WrapMode> post =
       fields.size() > wrapAt + 1 ? ReadWrapMode(fields[wrapAt + 1]) : std::nullopt;
   if (!pre || !post) {
     engine::LogError("Curve text of {} has unreadable wrap modes, so it keeps the defaults: \"{}\"",
                      context, text);
     return curve;
   }
-  curve.preWrapMode = *pre;
-  curve.postWrapMode = *post;
+  curve.SetPreWrapMode(*pre);
+  curve.SetPostWrapMode(*post);
   return curve;
 }
 
-std::string DAnimationCurve::Encode(const KeyframeCurve& curve) {
-  std::string text = std::to_string(curve.keys.size());
-  for (const Keyframe& key : curve.keys) {
+std::string DAnimationCurve::Encode(const engine::AnimationCurve& curve) {
+  std::string text = std::to_string(curve.Keys().size());
+  for (const engine::Keyframe& key : curve.Keys()) {
     for (float number : {key.time, key.value, key.inTangent, key.outTangent}) {
       text += encodingSplitChar;
       text += WriteNumber(number);
     }
   }
-  text += fmt::format("{}{}{}{}", encodingSplitChar, static_cast<int>(curve.preWrapMode),
-                      encodingSplitChar, static_cast<int>(curve.postWrapMode));
+  text += fmt::format("{}{}{}{}", encodingSplitChar, static_cast<int>(curve.PreWrapMode()),
+                      encodingSplitChar, static_cast<int>(curve.PostWrapMode()));
   return text;
 }
 
 void DAnimationCurve::SetData(std::string_view text) {
   std::vector<std::string_view> pieces = Split(text, curveSplitChar);
-  curves.assign(labels.size(), KeyframeCurve{});
+  curves.assign(labels.size(), engine::AnimationCurve{});
   for (size_t i = 0; i < labels.size() && i < pieces.size(); ++i)
     curves[i] = Decode(pieces[i], fmt::format("{} {}", id, labels[i]));
 }
@@ -131,7 +131,7 @@ std::string DAnimationCurve::data() const {
   return text;
 }
 
-const KeyframeCurve* DAnimationCurve::GetCurve(std::string_view label) const {
+const engine::AnimationCurve* DAnimationCurve::GetCurve(std::string_view label) const {
   for (size_t i = 0; i < labels.size() && i < curves.size(); ++i)
     if (labels[i] == label) return &curves[i];
   engine::LogError("Curve {} could not be found inside {}", label, id);

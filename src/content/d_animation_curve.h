@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/keyframe_curve.h"
+#include "engine/animation/animation_curve.h"
 
 class DAnimationCurve {
  public:
@@ -20,10 +20,10 @@ class DAnimationCurve {
   float inDuration = 0;             // seconds
   float outDuration = 0;
   float delay = 0;
-  std::vector<KeyframeCurve> curves;  // as long as `labels` once the text is set
+  std::vector<engine::AnimationCurve> curves;  // as long as `labels` once the text is set
 
   // The curve of that label, or none (logged).
-  const KeyframeCurve* GetCurve(std::string_view label) const;
+  const engine::AnimationCurve* GetCurve(std::string_view label) const;
 
   // The whole set as text, and its decoding: one curve per label, those without a
   // piece of text left without keys, pieces beyond the labels ignored.
@@ -34,6 +34,6 @@ class DAnimationCurve {
   // Text that is not well formed gives a curve with no keys (or, when only its wrap
   // modes are bad, the keys with default wrap modes), with an error line that
   // names `context`.
-  static KeyframeCurve Decode(std::string_view text, std::string_view context = {});
-  static std::string Encode(const KeyframeCurve& curve);
+  static engine::AnimationCurve Decode(std::string_view text, std::string_view context = {});
+  static std::string Encode(const engine::AnimationCurve& curve);
 };

@@ -7,59 +7,56 @@
 
 #include <glm/vec4.hpp>
 
-// The colour roles, in the order of a theme's colours.
-#define QUIBBLY_THEME_ROLES(ROLE)  \
-  ROLE(ui_panelText)               \
-  ROLE(ui_panelText2)              \
-  ROLE(ui_grid)                    \
-  ROLE(ui_button)                  \
-  ROLE(ui_icon)                    \
-  ROLE(ui_panel)                   \
-  ROLE(ui_panel2)                  \
-  ROLE(ui_superButton)             \
-  ROLE(ui_crown)                   \
-  ROLE(ui_mode1)                   \
-  ROLE(ui_mode1B)                  \
-  ROLE(ui_mode2)                   \
-  ROLE(ui_mode2B)                  \
-  ROLE(ui_mode3)                   \
-  ROLE(ui_mode3B)                  \
-  ROLE(ui_mode4)                   \
-  ROLE(ui_mode4B)                  \
-  ROLE(ui_hud)                     \
-  ROLE(ui_hud2)                    \
-  ROLE(ui_accent)                  \
-  ROLE(ui_accent2)                 \
-  ROLE(g_player)                   \
-  ROLE(g_playerEye)                \
-  ROLE(g_playerTrail)              \
-  ROLE(g_band)                     \
-  ROLE(g_node)                     \
-  ROLE(g_wall)                     \
-  ROLE(g_bouncyWall)               \
-  ROLE(g_smashyWall)               \
-  ROLE(g_fog)                      \
-  ROLE(g_fog2)                     \
-  ROLE(g_pickup)                   \
-  ROLE(g_finish)                   \
-  ROLE(g_pickupCollected)          \
-  ROLE(ui_timerBackground)         \
-  ROLE(ui_levelComplete1)          \
-  ROLE(ui_levelComplete2)          \
-  ROLE(ui_hardLevelComplete1)      \
-  ROLE(ui_hardLevelComplete2)      \
-  ROLE(ui_levelCompleteText)       \
-  ROLE(ui_communityText)           \
-  ROLE(ui_communityLevelComplete1) \
-  ROLE(ui_communityLevelComplete2) \
-  ROLE(ui_communityMode)           \
-  ROLE(ui_communityModeB)
-
 class DTheme {
  public:
-#define QUIBBLY_THEME_ROLE_VALUE(role) role,
-  enum class ThemeElement { QUIBBLY_THEME_ROLES(QUIBBLY_THEME_ROLE_VALUE) };
-#undef QUIBBLY_THEME_ROLE_VALUE
+  // The colour roles; a role's value is its index into a theme's colours.
+  enum class ThemeElement {
+    ui_panelText,
+    ui_panelText2,
+    ui_grid,
+    ui_button,
+    ui_icon,
+    ui_panel,
+    ui_panel2,
+    ui_superButton,
+    ui_crown,
+    ui_mode1,
+    ui_mode1B,
+    ui_mode2,
+    ui_mode2B,
+    ui_mode3,
+    ui_mode3B,
+    ui_mode4,
+    ui_mode4B,
+    ui_hud,
+    ui_hud2,
+    ui_accent,
+    ui_accent2,
+    g_player,
+    g_playerEye,
+    g_playerTrail,
+    g_band,
+    g_node,
+    g_wall,
+    g_bouncyWall,
+    g_smashyWall,
+    g_fog,
+    g_fog2,
+    g_pickup,
+    g_finish,
+    g_pickupCollected,
+    ui_timerBackground,
+    ui_levelComplete1,
+    ui_levelComplete2,
+    ui_hardLevelComplete1,
+    ui_hardLevelComplete2,
+    ui_levelCompleteText,
+    ui_communityText,
+    ui_communityLevelComplete1,
+    ui_communityLevelComplete2,
+    ui_communityMode,
+    ui_communityModeB,
+  };
   // One colour per role and one more that no role names.
   static constexpr int kColorCount = 46;
   using Colors = std::array<glm::vec4, kColorCount>;
@@ -75,4 +72,7 @@ class DTheme {
   // Makes a row of the themes table current; anything else is ignored. Callers
   // follow it with the refresh of the themed items.
   static void SetCurrent(const DTheme& value);
+  // Recolours every themed element, inactive ones too, under the camera, the core
+  // objects and the screens.
+  static void RefreshThemeItems();
 };

@@ -30,9 +30,6 @@ class LevelSets : public DLevelSet {
 
 class SheetLevelSets : public Sheet<LevelSets> {
  public:
-  // Set levels in one group.
-  static constexpr int kLevelsPerSet = 12;
-
   SheetLevelSets();
   void Init();
   QUIBBLY_SHEET_ROWS(QUIBBLY_LEVEL_SET_ROWS);

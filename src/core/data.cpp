@@ -14,6 +14,7 @@
 #include "content/sheet_set_levels.h"
 #include "content/sheet_themes.h"
 #include "content/sheet_unlock.h"
+// The text and service tables add their headers here when they join the list.
 #include "engine/scene/service_store.h"
 
 namespace {

@@ -50,9 +50,9 @@ TEST(Curves, EveryRowEncodesBackToItsOwnText) {
 #undef QUIBBLY_CHECK_CURVE_TEXT
   EXPECT_TRUE(errors.lines.empty());
   EXPECT_EQ(curves.Tutorial().curves.size(), 3u);
-  EXPECT_EQ(curves.Tutorial().curves[2].keys.size(), 3u);
+  EXPECT_EQ(curves.Tutorial().curves[2].Keys().size(), 3u);
   EXPECT_EQ(curves.Tutorial().delay, 0.33f);
-  EXPECT_EQ(curves.CoinSpin().curves[0].postWrapMode, CurveWrapMode::Loop);
+  EXPECT_EQ(curves.CoinSpin().curves[0].PostWrapMode(), engine::WrapMode::Loop);
   EXPECT_EQ(curves.Item("ButtonTween"), &curves.ButtonTween());
   EXPECT_EQ(curves.Item("buttonTween"), nullptr);
 }
@@ -61,38 +61,41 @@ TEST(Curves, DecodeKeysAndOptionalWrapModes) {
   struct Case {
     const char* text;
     size_t keys;
-    CurveWrapMode pre, post;
+    engine::WrapMode pre, post;
   };
   const Case cases[] = {
-      {"", 0, CurveWrapMode::Default, CurveWrapMode::Default},
-      {"0", 0, CurveWrapMode::Default, CurveWrapMode::Default},
-      {"0,8,8", 0, CurveWrapMode::ClampForever, CurveWrapMode::ClampForever},
-      {"2,0,0,2,2,1,1,0,0", 2, CurveWrapMode::Default, CurveWrapMode::Default},
-      {"2,0,0,2,2,1,1,0,0,4,2,99", 2, CurveWrapMode::PingPong, CurveWrapMode::Loop},
+      {"", 0, engine::WrapMode::Default, engine::WrapMode::Default},
+      {"0", 0, engine::WrapMode::Default, engine::WrapMode::Default},
+      {"0,8,8", 0, engine::WrapMode::ClampForever, engine::WrapMode::ClampForever},
+      {"2,0,0,2,2,1,1,0,0", 2, engine::WrapMode::Default, engine::WrapMode::Default},
+      {"2,0,0,2,2,1,1,0,0,4,2,99", 2, engine::WrapMode::PingPong, engine::WrapMode::Loop},
   };
   ErrorLog errors;
   for (const Case& c : cases) {
-    KeyframeCurve curve = DAnimationCurve::Decode(c.text);
-    EXPECT_EQ(curve.keys.size(), c.keys) << c.text;
-    EXPECT_EQ(curve.preWrapMode, c.pre) << c.text;
-    EXPECT_EQ(curve.postWrapMode, c.post) << c.text;
+    engine::AnimationCurve curve = DAnimationCurve::Decode(c.text);
+    EXPECT_EQ(curve.Keys().size(), c.keys) << c.text;
+    EXPECT_EQ(curve.PreWrapMode(), c.pre) << c.text;
+    EXPECT_EQ(curve.PostWrapMode(), c.post) << c.text;
   }
   EXPECT_TRUE(errors.lines.empty());
-  KeyframeCurve two = DAnimationCurve::Decode("2,0,0,2,2,1,1,0,0,8,8");
-  EXPECT_EQ(two.keys[0], (Keyframe{0, 0, 2, 2}));
-  EXPECT_EQ(two.keys[1], (Keyframe{1, 1, 0, 0}));
+  engine::AnimationCurve two = DAnimationCurve::Decode("2,0,0,2,2,1,1,0,0,8,8");
+  ASSERT_EQ(two.Keys().size(), 2u);
+  EXPECT_EQ(two.Keys()[0].inTangent, 2.0f);
+  EXPECT_EQ(two.Keys()[1].time, 1.0f);
+  EXPECT_EQ(two.Keys()[1].value, 1.0f);
+  EXPECT_EQ(two.Evaluate(0.5f), DAnimationCurve::Decode("2,0,0,2,2,1,1,0,0").Evaluate(0.5f));
 }
 
 TEST(Curves, TextWithFewerOrMorePiecesThanLabelsFitsTheLabels) {
   DAnimationCurve three = SetWithLabels({"A", "B", "C"});
   three.SetData("2,0,0,2,2,1,1,0,0,8,8#1,0,1,0,0");
   ASSERT_EQ(three.curves.size(), 3u);
-  EXPECT_EQ(three.curves[1].keys.size(), 1u);
-  EXPECT_TRUE(three.curves[2].keys.empty());
+  EXPECT_EQ(three.curves[1].Keys().size(), 1u);
+  EXPECT_TRUE(three.curves[2].Keys().empty());
   DAnimationCurve one = SetWithLabels({"A"});
   one.SetData("1,0,1,0,0#1,0,2,0,0#1,0,3,0,0");
   ASSERT_EQ(one.curves.size(), 1u);
-  EXPECT_EQ(one.curves[0].keys[0].value, 1.0f);
+  EXPECT_EQ(one.curves[0].Keys()[0].value, 1.0f);
 }
 
 TEST(Curves, GetCurveFindsTheExactLabelOrLogsAndGivesNone) {
@@ -112,10 +115,10 @@ TEST(Curves, NumbersAreReadTheSameUnderACommaDecimalLocale) {
     char do_decimal_point() const override { return ','; }
   };
   std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
-  KeyframeCurve curve = DAnimationCurve::Decode("2,0,0,2.387419,2.387419,1,1,0,0,4,4");
+  engine::AnimationCurve curve = DAnimationCurve::Decode("2,0,0,2.387419,2.387419,1,1,0,0,4,4");
   std::string text = DAnimationCurve::Encode(curve);
   std::locale::global(previous);
-  EXPECT_EQ(curve.keys[0].inTangent, 2.387419f);
+  EXPECT_EQ(curve.Keys()[0].inTangent, 2.387419f);
   EXPECT_EQ(text, "2,0,0,2.387419,2.387419,1,1,0,0,4,4");
 }
 
@@ -139,31 +142,54 @@ TEST(Curves, TextThatIsNotWellFormedIsLoggedAndFallsBack) {
   };
   for (const Case& c : cases) {
     ErrorLog errors;
-    KeyframeCurve curve = DAnimationCurve::Decode(c.text, "Test Label");
-    EXPECT_EQ(curve.keys.size(), c.keys) << c.text;
-    EXPECT_EQ(curve.preWrapMode, CurveWrapMode::Default) << c.text;
+    engine::AnimationCurve curve = DAnimationCurve::Decode(c.text, "Test Label");
+    EXPECT_EQ(curve.Keys().size(), c.keys) << c.text;
+    EXPECT_EQ(curve.PreWrapMode(), engine::WrapMode::Default) << c.text;
     ASSERT_EQ(errors.lines.size(), 1u) << c.text;
     EXPECT_NE(errors.lines[0].find("Test Label"), std::string::npos);
   }
 }
 
-// Curve text is outside bytes as far as the decoder knows: no text may crash it.
-TEST(Curves, ArbitraryTextNeverBreaksTheDecoder) {
+// Curve text is outside bytes as far as the decoder knows: no text may break it.
+// The texts are the table's own, bent at random places.
+TEST(Curves, BentTextNeverBreaksTheDecoder) {
   engine::ScopedServiceStore services;
-  const std::string alphabet = "0123456789,,,,#.-e8 n\x01\xff";
+  const std::vector<std::string> seeds = {
+#define QUIBBLY_CURVE_TEXT(getter, labels, in, out, delay, text) text,
+      QUIBBLY_CURVE_ROWS(QUIBBLY_CURVE_TEXT)
+#undef QUIBBLY_CURVE_TEXT
+  };
+  const std::string alphabet = "0123456789,#.-e+ nif\x01\xff";
+  auto pick = [](size_t count) {
+    return static_cast<size_t>(engine::Random::Range(0, static_cast<int>(count)));
+  };
   engine::Random::SetSeed(1);
+  int withKeys = 0;
   for (int round = 0; round < 3000; ++round) {
-    std::string text;
-    int length = engine::Random::Range(0, 40);
-    for (int i = 0; i < length; ++i)
-      text += alphabet[static_cast<size_t>(
-          engine::Random::Range(0, static_cast<int>(alphabet.size())))];
-    DAnimationCurve set = SetWithLabels({"A", "B"});
+    std::string text = seeds[pick(seeds.size())];
+    for (int bend = engine::Random::Range(1, 4); bend > 0 && !text.empty(); --bend) {
+      size_t at = pick(text.size());
+      switch (engine::Random::Range(0, 3)) {
+        case 0:
+          text[at] = alphabet[pick(alphabet.size())];
+          break;
+        case 1:
+          text.erase(at, pick(6) + 1);
+          break;
+        default:
+          text.insert(at, 1, alphabet[pick(alphabet.size())]);
+          break;
+      }
+    }
+    DAnimationCurve set = SetWithLabels({"A", "B", "C"});
     set.SetData(text);
-    ASSERT_EQ(set.curves.size(), 2u);
-    for (const KeyframeCurve& curve : set.curves) {
-      KeyframeCurve again = DAnimationCurve::Decode(DAnimationCurve::Encode(curve));
-      EXPECT_EQ(again.keys.size(), curve.keys.size()) << text;
+    ASSERT_EQ(set.curves.size(), 3u);
+    for (const engine::AnimationCurve& curve : set.curves) {
+      if (!curve.Keys().empty()) ++withKeys;
+      engine::AnimationCurve again = DAnimationCurve::Decode(DAnimationCurve::Encode(curve));
+      EXPECT_EQ(again.Keys().size(), curve.Keys().size()) << text;
+      for (float time : {-1.5f, 0.0f, 0.5f, 2.5f}) curve.Evaluate(time);
     }
   }
+  EXPECT_GT(withKeys, 1000);  // most bent texts still hold some good curves
 }
