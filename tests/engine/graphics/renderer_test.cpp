@@ -209,6 +209,25 @@ TEST_F(RendererTest, PicturesRoundTripThroughSpritesRenderTexturesAndScaledCopie
   ExpectQuarters(*loaded, "saved");
 }
 
+TEST_F(RendererTest, CoverageTexturesDrawAsTintedAlpha) {
+  // Two rows: the top one fully covered, the bottom one empty (a glyph page's layout).
+  const std::vector<std::uint8_t> coverage = {255, 255, 0, 0};
+  auto glyphs = Texture::FromCoverage({2, 2}, coverage);
+  ASSERT_TRUE(glyphs);
+  Material text;
+  text.SetMainColor(kRed);
+  Renderer& r = TheRenderer();
+  r.BeginPass(PixelCamera(), target_.get(), kClear);
+  Sprite page{.texture = glyphs.get(), .size = {100.0f, 100.0f}, .pivot = {0.0f, 0.0f}};
+  r.DrawSprite(page, glm::mat3(1.0f), {.material = &text, .feather = false});
+  r.EndPass();
+  const Image image = target_->ReadImage();
+  EXPECT_EQ(PixelAt(image, 50, 10).r, 255);
+  EXPECT_EQ(PixelAt(image, 50, 10).a, 255);
+  EXPECT_EQ(PixelAt(image, 50, 10).g, 0);
+  EXPECT_EQ(PixelAt(image, 50, 90).a, 0);
+}
+
 TEST_F(RendererTest, LayeredBackdropTintsEachLayer) {
   Image half;  // the left half opaque, the right half empty
   half.size = {4, 4};
