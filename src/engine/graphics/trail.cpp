@@ -93,6 +93,29 @@ void Trail::Build(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& ind
                      {a + band, a + band + 1, b + band + 1, a + band, b + band + 1, b + band});
     }
   }
+  // Both ends get a fringe too, pushed out along the trail, so a blunt end is smooth.
+  auto cap = [&](int end, int step) {
+    // Along the trail from the first point that lies elsewhere (the head often sits on
+    // the newest kept point).
+    glm::vec2 out(0.0f);
+    for (int i = end + step; i >= 0 && i < count && glm::length(out) <= 1e-6f; i += step) {
+      out = position(end) - position(i);
+    }
+    if (glm::length(out) <= 1e-6f) return;
+    const glm::vec2 along = glm::normalize(out);
+    const std::uint32_t first = base + static_cast<std::uint32_t>(end) * 4;
+    const Vertex outer_left = vertices[first];
+    const Vertex outer_right = vertices[first + 3];
+    const auto corner = static_cast<std::uint32_t>(vertices.size());
+    vertices.push_back(
+        {outer_left.position, outer_left.uv, outer_left.color, along + outer_left.extrude});
+    vertices.push_back(
+        {outer_right.position, outer_right.uv, outer_right.color, along + outer_right.extrude});
+    indices.insert(indices.end(), {first + 1, first + 2, corner + 1, first + 1, corner + 1, corner,
+                                   first, first + 1, corner, first + 2, first + 3, corner + 1});
+  };
+  cap(0, 1);
+  cap(count - 1, -1);
 }
 
 }  // namespace engine

@@ -33,9 +33,10 @@ TEST(Trail, RibbonNarrowsFromStartWidthToEndWidthAndFeathersItsSides) {
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
   trail.Build(vertices, indices);
-  // Head plus the three points, four vertices each; three bands of two triangles a segment.
-  ASSERT_EQ(vertices.size(), 16u);
-  EXPECT_EQ(indices.size(), 3u * 3u * 6u);
+  // Head plus the three points, four vertices each, and two more at each end for its
+  // fringe; three bands of two triangles a segment and four triangles an end.
+  ASSERT_EQ(vertices.size(), 16u + 4u);
+  EXPECT_EQ(indices.size(), 3u * 3u * 6u + 2u * 12u);
   auto width_at = [&](int point) {
     return vertices[point * 4 + 1].position.y - vertices[point * 4 + 2].position.y;
   };
