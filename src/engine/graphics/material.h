@@ -26,7 +26,9 @@ enum class Shader {
   Layered,
 };
 
-enum class Blend { Alpha, Additive };
+// Opaque skips blending, which the software driver charges for on every pixel; use it
+// for full-screen layers that cover everything under them (their edges go unfeathered).
+enum class Blend { Alpha, Additive, Opaque };
 
 // The corridor mask: Write marks the covered pixels (and draws as usual), Inside draws
 // only on marked pixels. Marks last until the pass ends.

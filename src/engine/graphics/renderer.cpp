@@ -352,10 +352,18 @@ void Renderer::State::Apply(const Batch& batch) {
     glUniform2fv(p.stretch, 1, glm::value_ptr(value(Property::Stretch).vector));
     glUniform1f(p.reveal, value(Property::MaskOffset).vector.x);
   }
-  if (m.GetBlend() == Blend::Additive) {
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-  } else {
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  switch (m.GetBlend()) {
+    case Blend::Opaque:
+      glDisable(GL_BLEND);
+      break;
+    case Blend::Additive:
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+      break;
+    case Blend::Alpha:
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
   }
   switch (m.Mask()) {
     case MaskMode::None:
@@ -426,7 +434,6 @@ void Renderer::EndPass() {
   if (s.indices.empty()) return;
 
   s.Upload();
-  glEnable(GL_BLEND);
   for (const Batch& batch : s.batches) {
     if (batch.index_count == 0) continue;
     s.Apply(batch);

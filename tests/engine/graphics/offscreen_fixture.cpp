@@ -29,7 +29,7 @@ void WarmUp(Renderer& renderer) {
   auto target = RenderTexture::Create({16, 16});
   std::vector<Material> materials;
   for (Shader shader : {Shader::Unlit, Shader::Layered}) {
-    for (Blend blend : {Blend::Alpha, Blend::Additive}) {
+    for (Blend blend : {Blend::Alpha, Blend::Additive, Blend::Opaque}) {
       for (MaskMode mask : {MaskMode::None, MaskMode::Write, MaskMode::Inside}) {
         for (const Texture* main : std::array<const Texture*, 2>{nullptr, texture.get()}) {
           Material& m = materials.emplace_back(shader);

@@ -159,6 +159,35 @@ TEST_F(RendererTest, SortsByQueueThenLayerThenOrderAndBatchesSharedMaterials) {
   EXPECT_EQ(r.Stats().draw_calls, 2);
 }
 
+TEST_F(RendererTest, BlendModesCombineWithWhatIsUnder) {
+  Mesh square = Polygon({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+  Material red;
+  red.SetMainColor(kRed);
+  struct Case {
+    Blend blend;
+    Rgba expected;
+  };
+  const Case cases[] = {
+      {Blend::Alpha, {128, 0, 128, 255}},
+      {Blend::Additive, {255, 0, 128, 255}},
+      {Blend::Opaque, {0, 0, 255, 128}},  // replaced outright, alpha and all
+  };
+  for (const Case& c : cases) {
+    Material over;
+    over.SetMainColor({0, 0, 1, 0.5f});
+    over.SetBlend(c.blend);
+    Renderer& r = TheRenderer();
+    r.BeginPass(PixelCamera(), target_.get(), kClear);
+    r.DrawMesh(square, glm::mat3(1.0f), {.material = &red, .feather = false});
+    r.DrawMesh(square, glm::mat3(1.0f), {.material = &over, .order = 1, .feather = false});
+    r.EndPass();
+    const Rgba got = PixelAt(target_->ReadImage(), 50, 50);
+    EXPECT_NEAR(got.r, c.expected.r, 1) << static_cast<int>(c.blend);
+    EXPECT_NEAR(got.b, c.expected.b, 1) << static_cast<int>(c.blend);
+    EXPECT_NEAR(got.a, c.expected.a, 1) << static_cast<int>(c.blend);
+  }
+}
+
 // Four coloured quarters: red top left, green top right, blue bottom left, white bottom right.
 Image Quarters(int side) {
   Image image;
