@@ -69,7 +69,8 @@ class Renderer {
   // `model` is a 2D affine matrix, as Transform::LocalToWorld() gives it.
   void DrawMesh(const Mesh& mesh, const glm::mat3& model, const DrawSettings& settings);
   void DrawSprite(const Sprite& sprite, const glm::mat3& model, const DrawSettings& settings);
-  // Vertices already in world units; copied at once, so the caller may reuse them.
+  // Vertices already in world units, with any fringe of their own (`feather` is not
+  // read here); copied at once, so the caller may reuse them.
   void DrawTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                      const DrawSettings& settings, const Texture* texture = nullptr);
   // Sorts and draws everything submitted since BeginPass.
