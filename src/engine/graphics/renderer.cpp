@@ -244,11 +244,14 @@ void Renderer::State::AppendMesh(const Item& item) {
   const auto& uvs = mesh.Uvs();
   const auto base = static_cast<std::uint32_t>(vertices.size());
   const auto count = static_cast<int>(points.size());
+  // Colours and uvs count only when there is one for every vertex.
+  const bool has_colors = colors.size() == points.size();
+  const bool has_uvs = uvs.size() == points.size();
   for (int i = 0; i < count; ++i) {
     Vertex& v = vertices.emplace_back();
     v.position = transform.Point(points[i]);
-    v.uv = uvs.empty() ? glm::vec2(0.0f) : uvs[i];
-    v.color = colors.empty() ? item.color : PackColor(colors[i] * item.tint);
+    v.uv = has_uvs ? uvs[i] : glm::vec2(0.0f);
+    v.color = has_colors ? PackColor(colors[i] * item.tint) : item.color;
   }
   for (int index : mesh.Triangles()) {
     if (index >= 0 && index < count) indices.push_back(base + static_cast<std::uint32_t>(index));
