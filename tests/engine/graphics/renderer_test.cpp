@@ -84,6 +84,23 @@ TEST_F(RendererTest, MirroredMeshKeepsItsFringeOutside) {
   EXPECT_EQ(PixelAt(image, 52, 50).a, 0);
 }
 
+TEST_F(RendererTest, VertexColoursTintEachCornerUnlessTheyDontMatchTheVertices) {
+  Mesh square = Polygon({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+  square.SetColors(std::vector<Color>(4, kBlue));
+  Renderer& r = TheRenderer();
+  r.BeginPass(PixelCamera(), target_.get(), kClear);
+  r.DrawMesh(square, glm::mat3(1.0f), {.feather = false});
+  r.EndPass();
+  EXPECT_EQ(PixelAt(target_->ReadImage(), 50, 50).b, 255);
+  EXPECT_EQ(PixelAt(target_->ReadImage(), 50, 50).r, 0);
+
+  square.SetColors(std::vector<Color>(2, kBlue));  // too few: drawn plain, nothing read past
+  r.BeginPass(PixelCamera(), target_.get(), kClear);
+  r.DrawMesh(square, glm::mat3(1.0f), {.color = kRed, .feather = false});
+  r.EndPass();
+  EXPECT_EQ(PixelAt(target_->ReadImage(), 50, 50).r, 255);
+}
+
 TEST_F(RendererTest, MaskKeepsThePatternInsideTheMarkedArea) {
   Mesh corridor = Polygon({{0, 0}, {50, 0}, {50, 100}, {0, 100}});  // the left half
   Mesh everywhere = Polygon({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
