@@ -1,0 +1,34 @@
+// One board of the games service, and what a row can do with it. No games service
+// is connected: a submitted score only writes a line to the engine log, showing a
+// board does nothing and a top-score request never answers.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class DLeaderboard {
+ public:
+  using BestScoreCallback = std::function<void(const std::string& name, std::int64_t score)>;
+  // Local time as the clock that resists changes of the device clock tells it.
+  using LocalClock = std::function<std::chrono::local_seconds()>;
+
+  std::string id;
+  std::string idGooglePlay;
+  std::string idApple;
+
+  void SubmitLeaderboardScore(float value) const;
+  void SubmitLeaderboardScore(std::int64_t value) const;
+  void ShowLeaderboard(bool showDaily) const;
+  // Never calls back.
+  void GetTopScore(BestScoreCallback gotBestScore, bool daily, bool friendsOnly) const;
+
+  // "Sun" to "Sat": the suffix of today's daily boards.
+  static std::string GetDayOfWeekForLeaderboard();
+  // Start-up hands over the game's clock; until then the system's local time serves.
+  static void SetLocalClock(LocalClock clock);
+
+ private:
+  void SubmitToServer() const;
+};
