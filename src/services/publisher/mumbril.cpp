@@ -1,12 +1,14 @@
 #include "services/publisher/mumbril.h"
 
 #include "engine/platform/pads.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/log.h"
 #include "engine/scene/service_store.h"
 #include "services/publisher/mb_joypad_manager.h"
 #include "services/publisher/mumbril_platform_editor.h"
 #include "services/publisher/mumbril_platform_ios.h"
 #include "services/publisher/mumbril_platform_offline.h"
+#include "services/publisher/mumbril_receiver.h"
 #include "services/publisher/mumbril_settings.h"
 
 namespace {
@@ -18,6 +20,10 @@ constexpr float kSilenceDecibels = -80.0f;
 // manager. Members go in reverse order, so the platform goes before the pads it reads.
 struct MumbrilState {
   Mumbril::Setup setup;
+  // Only a running engine has a scene to put the receiver in; tests without one
+  // drive Mumbril::Update themselves.
+  bool hasReceiver = false;
+  engine::Handle<engine::GameObject> receiver;
   std::unique_ptr<engine::Pads> pads;
   std::unique_ptr<MBJoypadManager> joypadManager;
   std::unique_ptr<Mumbril::Platform> platform;
@@ -65,13 +71,32 @@ void Attenuate(AudioMixer& mixer, const std::string& parameter, float volume,
   }
 }
 
+// The receiver carries the facade's objects: with it destroyed, the next call makes
+// everything anew.
+bool ReceiverLost(const MumbrilState& state) { return state.hasReceiver && !state.receiver; }
+
+void MakeReceiver(MumbrilState& state) {
+  state.hasReceiver = engine::Engine::Running();
+  if (!state.hasReceiver) return;
+  engine::World& world = engine::Engine::Current().GetWorld();
+  engine::GameObject& receiver = world.CreateObject(MumbrilReceiver::kObjectName);
+  world.KeepAcrossLoads(receiver);
+  receiver.AddComponent<MumbrilReceiver>();
+  state.receiver = receiver.GetHandle();
+}
+
 }  // namespace
 
 void Mumbril::Configure(Setup setup) { State().setup = std::move(setup); }
 
 Mumbril::Platform& Mumbril::Instance() {
   MumbrilState& state = State();
-  if (state.platform) return *state.platform;
+  if (state.platform && !ReceiverLost(state)) return *state.platform;
+  state.platform.reset();
+  state.joypadManager.reset();
+  state.pads.reset();
+  state.started = false;
+  MakeReceiver(state);
   engine::LogInfo("MumbrilSDK initializing for platform {}", PlatformName(state.setup.platform));
   state.platform = MakePlatform(state.setup);
   state.pads = std::make_unique<engine::Pads>();
