@@ -28,7 +28,7 @@ TEST(Analytics, TheTableHoldsEveryRowFoundByIdOrGetter) {
 
 TEST(Analytics, LogWritesOneLineOfTheRowAndNeverTheValue) {
   AnalyticsRows rows;
-  rows.sheet.App_Started().Log(std::int64_t{1});
+  rows.sheet.App_Started().Log(1);
   rows.sheet.Customise_Reward().Log(std::int64_t{3});
   rows.sheet.Screen_LevelStart().Log(std::int64_t{0});
   EXPECT_TRUE(rows.log.Has(LogLevel::Info, "C: App, A: Opened, L: Normal"));

@@ -27,7 +27,8 @@ TEST(Leaderboards, EverySubmissionWritesTheSameLineAndNothingAnswers) {
   board.SubmitLeaderboardScore(0.0f);
   board.SubmitLeaderboardScore(-12.5f);
   board.SubmitLeaderboardScore(std::int64_t{-3});
-  EXPECT_EQ(launch.log.Count(kSubmitLine), 3);
+  board.SubmitLeaderboardScore(12);
+  EXPECT_EQ(launch.log.Count(kSubmitLine), 4);
   bool answered = false;
   board.GetTopScore([&](const std::string&, std::int64_t) { answered = true; }, false, false);
   board.ShowLeaderboard(true);

@@ -24,6 +24,7 @@ class DAnalytics {
 
   // The value takes no part in the line.
   void Log(std::int64_t value) const;
+  void Log(int value) const { Log(std::int64_t{value}); }
   void Log(float value) const;
   void LogEvent(std::int64_t value, std::string_view categorySuffix = {},
                 std::string_view actionSuffix = {}, std::string_view labelSuffix = {},

@@ -20,6 +20,7 @@ class DLeaderboard {
 
   void SubmitLeaderboardScore(float value) const;
   void SubmitLeaderboardScore(std::int64_t value) const;
+  void SubmitLeaderboardScore(int value) const { SubmitLeaderboardScore(std::int64_t{value}); }
   void ShowLeaderboard(bool showDaily) const;
   // Never calls back.
   void GetTopScore(BestScoreCallback gotBestScore, bool daily, bool friendsOnly) const;

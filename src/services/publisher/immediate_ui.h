@@ -20,6 +20,7 @@ class ImmediateUi {
   // The screen's size in pixels.
   virtual glm::vec2 ScreenSize() const = 0;
   // Draws a button labelled with the text (which may hold line breaks); true in the
-  // frame in which it was clicked.
+  // frame in which it was clicked. A press on the button is not also a touch on the
+  // game beneath it.
   virtual bool Button(const ImmediateRect& rect, std::string_view label) = 0;
 };
