@@ -112,11 +112,11 @@ struct Pads::State {
       if (id < 0) continue;
       if (!pads.contains(id)) {
         SDL_GameController* controller = SDL_GameControllerOpen(index);
+        pads[id].controller.reset(controller);  // a pad that won't open is not retried
         if (!controller) {
           LogWarning("Could not open game controller: {}", SDL_GetError());
           continue;
         }
-        pads[id].controller.reset(controller);
         fresh.push_back(id);
       }
       if (pads[id].controller) listed.push_back(id);
