@@ -2,8 +2,8 @@
 
 #include "engine/platform/command_line.h"
 
+#include <charconv>
 #include <cstdlib>
-#include <regex>
 
 namespace app {
 namespace {
@@ -18,6 +18,18 @@ constexpr PlatformNameRow kPlatformNames[] = {
     {"desktop", TargetPlatform::Desktop},
     {"editor", TargetPlatform::Editor},
 };
+
+// "1280x720" to its two numbers; nothing else is accepted.
+bool ParseSize(const std::string& text, glm::ivec2& size) {
+  std::size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  auto width = std::from_chars(begin, begin + x, size.x);
+  auto height = std::from_chars(begin + x + 1, end, size.y);
+  return width.ec == std::errc() && width.ptr == begin + x && height.ec == std::errc() &&
+         height.ptr == end && size.x <= 16384 && size.y <= 16384;
+}
 
 }  // namespace
 
@@ -34,12 +46,9 @@ void AddLaunchOptions(engine::CommandLine& cli, LaunchOptions& options, LaunchOp
 std::optional<std::string> FinishLaunchOptions(LaunchOptions& options,
                                                const LaunchOptionTexts& texts) {
   if (!texts.size.empty()) {
-    std::smatch match;
-    static const std::regex kSize(R"((\d{2,5})x(\d{2,5}))");
-    if (!std::regex_match(texts.size, match, kSize)) {
+    if (!ParseSize(texts.size, options.windowSize)) {
       return "--size takes WIDTHxHEIGHT, such as 1280x720, not \"" + texts.size + "\"";
     }
-    options.windowSize = {std::stoi(match[1]), std::stoi(match[2])};
     if (options.windowSize.x < 160 || options.windowSize.y < 120) {
       return "--size " + texts.size + " is too small to play in";
     }

@@ -89,8 +89,8 @@ void Preferences::OpenAtLaunch() {
   }
   if (result != OpenResult::Opened) {
     saveFailing_ = true;
-    LogWarning("Preferences: could not open {}; progress is kept until it can be saved",
-               path_.string());
+    LogWarning("Preferences: could not open {} ({}); progress is kept until it can be saved",
+               path_.string(), lastError_);
   }
 }
 
@@ -103,11 +103,14 @@ Preferences::OpenResult Preferences::TryOpen(bool loadEntries) {
   int code =
       sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   db->connection.reset(raw);
-  if (code != SQLITE_OK) return OpenResult::Unavailable;
+  if (code != SQLITE_OK) {
+    lastError_ = raw ? sqlite3_errmsg(raw) : "out of memory";
+    return OpenResult::Unavailable;
+  }
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
 
   auto fail = [&](int failed) {
-    LogWarning("Preferences: {} ({})", db->Error(), path_.string());
+    lastError_ = db->Error();
     return MeansUnreadableFile(failed) ? OpenResult::Unreadable : OpenResult::Unavailable;
   };
   if ((code = db->Exec("PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(code);
@@ -124,6 +127,7 @@ Preferences::OpenResult Preferences::TryOpen(bool loadEntries) {
   if (sqlite3_step(check.get()) != SQLITE_ROW ||
       std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0))) !=
           "ok") {
+    lastError_ = "its integrity check failed";
     return OpenResult::Unreadable;
   }
   check.reset();
@@ -176,8 +180,8 @@ void Preferences::SetAsideUnreadableFile() {
     path_.clear();
     return;
   }
-  LogWarning("Preferences: {} could not be read; kept it as {} and started afresh", path_.string(),
-             aside.string());
+  LogWarning("Preferences: {} could not be read ({}); kept it as {} and started afresh",
+             path_.string(), lastError_, aside.string());
 }
 
 bool Preferences::Has(std::string_view key) const { return entries_.find(key) != entries_.end(); }
@@ -209,7 +213,7 @@ void Preferences::Flush() {
   if (!HasUnsavedChanges() || path_.empty()) return;
   if (!db_) {
     if (TryOpen(false) != OpenResult::Opened) {
-      ReportSaveFailure("the file can't be opened");
+      ReportSaveFailure(lastError_);
       return;
     }
   }

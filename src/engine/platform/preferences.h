@@ -67,6 +67,7 @@ class Preferences {
   std::map<std::string, std::string, std::less<>> entries_;
   // Changed keys since the last save: a text to write, or none to delete.
   std::map<std::string, std::optional<std::string>, std::less<>> pending_;
+  std::string lastError_;
   bool clearAll_ = false;
   bool saveFailing_ = false;
 };
