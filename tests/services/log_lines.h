@@ -24,6 +24,11 @@ class LogLines {
     return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
                                           [&](const auto& line) { return line.second == text; }));
   }
+  int CountStartingWith(std::string_view start) const {
+    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const auto& line) {
+      return std::string_view(line.second).starts_with(start);
+    }));
+  }
   bool Has(engine::LogLevel level, std::string_view text) const {
     return std::find(lines_.begin(), lines_.end(), std::pair(level, std::string(text))) !=
            lines_.end();

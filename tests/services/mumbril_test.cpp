@@ -8,6 +8,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/service_store.h"
 #include "log_lines.h"
@@ -21,18 +24,13 @@ namespace {
 
 using engine::LogLevel;
 
-class FakeMixer : public AudioMixer {
- public:
-  explicit FakeMixer(std::vector<std::string> exposed) {
-    for (auto& name : exposed) values[name] = std::nullopt;
+// The game's mixer with the named attenuation parameters exposed.
+struct Mixer {
+  explicit Mixer(std::vector<std::string> exposed) {
+    for (auto& name : exposed) mixer.ExposeAttenuation(name, name + "Group");
   }
-  bool SetFloat(std::string_view parameter, float decibels) override {
-    auto it = values.find(std::string(parameter));
-    if (it == values.end()) return false;
-    it->second = decibels;
-    return true;
-  }
-  std::map<std::string, std::optional<float>> values;
+  float operator[](std::string_view parameter) const { return *mixer.GetFloat(parameter); }
+  engine::AudioMixer mixer;
 };
 
 // One screen of 800 x 600 on which the test decides whether the button is clicked.
@@ -51,21 +49,19 @@ class FakeUi : public ImmediateUi {
   std::string lastLabel;
 };
 
-// A fresh launch told it runs on one platform, with the listener volume recorded.
+// A fresh launch told it runs on one platform, on a sound device without speakers.
 struct Launch {
-  explicit Launch(Mumbril::RuntimePlatform platform) {
-    Mumbril::Configure({.platform = platform,
-                        .makeAndroidBridge = nullptr,
-                        .setListenerVolume = [this](float v) { listener.push_back(v); }});
-  }
+  explicit Launch(Mumbril::RuntimePlatform platform) { Mumbril::Configure({.platform = platform}); }
   engine::ScopedServiceStore services;
-  std::vector<float> listener;
+  std::unique_ptr<engine::AudioDevice> device = engine::AudioDevice::OpenSilent();
   LogLines log;
+  float Listener() const { return engine::AudioListener::Volume(); }
+  int VolumeReports() const { return log.CountStartingWith("Setting master volume to "); }
 };
 
-void InstallMixer(FakeMixer& mixer) {
+void InstallMixer(Mixer& mixer) {
   MumbrilSettings settings;
-  settings.mixer = &mixer;
+  settings.mixer = &mixer.mixer;
   MumbrilSettings::Install(settings);
 }
 
@@ -115,7 +111,8 @@ TEST(Mumbril, WithoutTheLibraryBothVolumesOutliveTheLaunchAndAreNotReportedBack)
     Mumbril::SetGameMusicVolume(0.0f);
     Mumbril::SetGameSoundFxVolume(1.0f);
     Mumbril::Update();
-    EXPECT_TRUE(launch.listener.empty());  // a muted music track leaves the effects alone
+    EXPECT_EQ(launch.VolumeReports(), 0);  // a muted music track leaves the effects alone
+    EXPECT_EQ(launch.Listener(), 1.0f);
     engine::Services().Get<engine::Preferences>().Flush();
   }
   Launch relaunch(Mumbril::RuntimePlatform::Android);
@@ -127,39 +124,42 @@ TEST(Mumbril, WithoutTheLibraryBothVolumesOutliveTheLaunchAndAreNotReportedBack)
 
 TEST(Mumbril, TheVolumeHandlerSetsTheListenerAndAttenuatesLinearly) {
   Launch launch(Mumbril::RuntimePlatform::Desktop);
-  FakeMixer mixer({"GameMusicAttn", "GameSoundFxAttn"});
+  Mixer mixer({"GameMusicAttn", "GameSoundFxAttn"});
+  mixer.mixer.SetFloat("GameMusicAttn", -10.0f);
+  engine::AudioListener::SetVolume(0.5f);
   InstallMixer(mixer);
   Mumbril::Update();  // the desktop platform applies its volumes once at start
-  EXPECT_EQ(launch.listener, std::vector<float>{1.0f});
-  EXPECT_FLOAT_EQ(*mixer.values["GameMusicAttn"], 0.0f);
+  EXPECT_EQ(launch.Listener(), 1.0f);
+  EXPECT_FLOAT_EQ(mixer["GameMusicAttn"], 0.0f);
   EXPECT_EQ(launch.log.Count("Setting master volume to 1"), 1);
 
   for (auto [volume, decibels] : {std::pair(0.0f, -80.0f), std::pair(0.25f, -60.0f)}) {
     Mumbril::SetGameMusicVolume(volume);
-    EXPECT_FLOAT_EQ(*mixer.values["GameMusicAttn"], decibels);
-    EXPECT_FLOAT_EQ(*mixer.values["GameSoundFxAttn"], 0.0f);
+    EXPECT_FLOAT_EQ(mixer["GameMusicAttn"], decibels);
+    EXPECT_FLOAT_EQ(mixer["GameSoundFxAttn"], 0.0f);
   }
   Mumbril::SetGameSoundFxVolume(0.5f);
-  EXPECT_FLOAT_EQ(*mixer.values["GameSoundFxAttn"], -40.0f);
-  EXPECT_EQ(launch.listener.back(), 1.0f);  // the master volume stays where it was
+  EXPECT_FLOAT_EQ(mixer["GameSoundFxAttn"], -40.0f);
+  EXPECT_EQ(launch.Listener(), 1.0f);  // the master volume stays where it was
 }
 
 TEST(Mumbril, AMissingSettingsAssetOrParameterStillSetsWhatItCan) {
   Launch launch(Mumbril::RuntimePlatform::Desktop);
+  engine::AudioListener::SetVolume(0.5f);
   Mumbril::Update();
-  EXPECT_EQ(launch.listener, std::vector<float>{1.0f});
+  EXPECT_EQ(launch.Listener(), 1.0f);
   EXPECT_TRUE(launch.log.Has(LogLevel::Error, "No MumbrilSettings!"));
 
   MumbrilSettings::Install(MumbrilSettings{});
   Mumbril::SetGameMusicVolume(1.0f);
   EXPECT_TRUE(launch.log.Has(LogLevel::Error, "No mixer specified in MumbrilSettings!"));
 
-  FakeMixer mixer({"GameSoundFxAttn"});
+  Mixer mixer({"GameSoundFxAttn"});
   InstallMixer(mixer);
   Mumbril::SetGameSoundFxVolume(0.0f);
   EXPECT_TRUE(launch.log.Has(
       LogLevel::Error, "Mixer does not expose parameter [GameMusicAttn] for music attenuation"));
-  EXPECT_FLOAT_EQ(*mixer.values["GameSoundFxAttn"], -80.0f);
+  EXPECT_FLOAT_EQ(mixer["GameSoundFxAttn"], -80.0f);
 }
 
 TEST(Mumbril, TheDesktopAdvertCoversTheScreenUntilClickedAndCompletesOnce) {
@@ -168,7 +168,7 @@ TEST(Mumbril, TheDesktopAdvertCoversTheScreenUntilClickedAndCompletesOnce) {
   FakeUi ui;
   int completed = 0;
   Mumbril::ShowAd("{mumbril:ad.nextlevel}", [&] { ++completed; });
-  EXPECT_EQ(launch.listener.back(), 0.2f);
+  EXPECT_EQ(launch.Listener(), 0.2f);
 
   Mumbril::DrawImmediateUi(ui);
   EXPECT_EQ(ui.buttons, 1);
@@ -186,7 +186,7 @@ TEST(Mumbril, TheDesktopAdvertCoversTheScreenUntilClickedAndCompletesOnce) {
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(ui.buttons, 2);  // gone once clicked
   EXPECT_EQ(ui.lastLabel, "Mumbril Ad: {mumbril:ad.restart}\n\n(click to complete)");
-  EXPECT_EQ(launch.listener.back(), 1.0f);
+  EXPECT_EQ(launch.Listener(), 1.0f);
 }
 
 TEST(Mumbril, DesktopFlagsComeFromPlainPreferencesExactly) {

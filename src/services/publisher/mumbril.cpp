@@ -1,5 +1,6 @@
 #include "services/publisher/mumbril.h"
 
+#include "engine/audio/audio_listener.h"
 #include "engine/platform/pads.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
@@ -12,9 +13,6 @@
 #include "services/publisher/mumbril_settings.h"
 
 namespace {
-
-// Full volume leaves the mixer alone; silence is this far down.
-constexpr float kSilenceDecibels = -80.0f;
 
 // What the receiver object carries: the platform, the engine's pads and the joypad
 // manager. Members go in reverse order, so the platform goes before the pads it reads.
@@ -62,9 +60,10 @@ std::unique_ptr<Mumbril::Platform> MakePlatform(const Mumbril::Setup& setup) {
   return std::make_unique<Mumbril::PlatformEditor>();
 }
 
-float Attenuation(float volume) { return (1.0f - volume) * kSilenceDecibels; }
+// Linear in the volume: full volume leaves the mixer alone, silence is -80 dB.
+float Attenuation(float volume) { return (1.0f - volume) * engine::kSilentDecibels; }
 
-void Attenuate(AudioMixer& mixer, const std::string& parameter, float volume,
+void Attenuate(engine::AudioMixer& mixer, const std::string& parameter, float volume,
                std::string_view what) {
   if (!mixer.SetFloat(parameter, Attenuation(volume))) {
     engine::LogError("Mixer does not expose parameter [{}] for {} attenuation", parameter, what);
@@ -107,7 +106,7 @@ Mumbril::Platform& Mumbril::Instance() {
 }
 
 void Mumbril::ApplyVolume(float masterVolume) {
-  if (const auto& setListener = State().setup.setListenerVolume) setListener(masterVolume);
+  engine::AudioListener::SetVolume(masterVolume);
   engine::LogInfo("Setting master volume to {}", masterVolume);
   const MumbrilSettings* settings = MumbrilSettings::Get();
   if (!settings) {

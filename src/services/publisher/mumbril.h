@@ -35,8 +35,6 @@ class Mumbril {
     // Makes the bridge to the library on Android; none when there is no Java VM, and
     // then the offline stand-in serves.
     std::function<std::unique_ptr<Platform>()> makeAndroidBridge;
-    // Sets the audio listener's master volume.
-    std::function<void(float)> setListenerVolume;
   };
 
   // Takes effect when the platform object is made, so call it before first use.

@@ -5,20 +5,13 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
-// The part of an audio mixer that the volume handler drives.
-class AudioMixer {
- public:
-  virtual ~AudioMixer() = default;
-  // Sets an exposed parameter, in decibels; false when the mixer has no such parameter.
-  virtual bool SetFloat(std::string_view parameter, float decibels) = 0;
-};
+#include "engine/audio/audio_mixer.h"
 
 struct MumbrilSettings {
   bool Enabled = true;
   bool DisableOptimization = false;
-  AudioMixer* mixer = nullptr;  // not owned; outlives the settings
+  engine::AudioMixer* mixer = nullptr;  // the game's mixer; not owned, outlives the settings
   std::string mixerMusicAttn = "GameMusicAttn";
   std::string mixerSoundFxAttn = "GameSoundFxAttn";
   std::string splashBackground;  // sprite paths, kept with the asset and read by nothing
