@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/game_settings.h"
+#include "engine/platform/trusted_clock.h"
 #include "games_fixture.h"
 #include "services/games/play_services_manager.h"
 
@@ -37,11 +38,14 @@ TEST(Leaderboards, EverySubmissionWritesTheSameLineAndNothingAnswers) {
 
 TEST(Leaderboards, TodaysBoardsTakeTheWeekdayOfTheGameClock) {
   GamesLaunch launch;
-  using namespace std::chrono;
-  const local_days sunday{year(2026) / March / 1};
+  const std::int64_t sunday = engine::TicksFromCivil(2026, 3, 1, 23, 59);
   const std::vector<std::string> suffixes{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   for (int d = 0; d < 7; ++d) {
-    DLeaderboard::SetLocalClock([&] { return sunday + days(d) + hours(23) + minutes(59); });
+    engine::ClockSources sources{.wallUtcTicks = [&] { return sunday + d * engine::kTicksPerDay; },
+                                 .bootNanoseconds = [] { return std::int64_t{0}; },
+                                 .bootId = [] { return std::string(); },
+                                 .localOffsetTicks = [](std::int64_t) { return std::int64_t{0}; }};
+    engine::Services().Emplace<engine::TrustedClock>(std::filesystem::path(), sources);
     EXPECT_EQ(DLeaderboard::GetDayOfWeekForLeaderboard(), suffixes[d]);
     EXPECT_NE(launch.leaderboards.Item("DailyEndless" + suffixes[d]), nullptr);
   }

@@ -3,7 +3,6 @@
 // board does nothing and a top-score request never answers.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,8 +10,6 @@
 class DLeaderboard {
  public:
   using BestScoreCallback = std::function<void(const std::string& name, std::int64_t score)>;
-  // Local time as the clock that resists changes of the device clock tells it.
-  using LocalClock = std::function<std::chrono::local_seconds()>;
 
   std::string id;
   std::string idGooglePlay;
@@ -25,10 +22,8 @@ class DLeaderboard {
   // Never calls back.
   void GetTopScore(BestScoreCallback gotBestScore, bool daily, bool friendsOnly) const;
 
-  // "Sun" to "Sat": the suffix of today's daily boards.
+  // "Sun" to "Sat": the suffix of today's daily boards, by the game's trusted clock.
   static std::string GetDayOfWeekForLeaderboard();
-  // Start-up hands over the game's clock; until then the system's local time serves.
-  static void SetLocalClock(LocalClock clock);
 
  private:
   void SubmitToServer() const;
