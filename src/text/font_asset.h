@@ -1,0 +1,19 @@
+// A UI font as the game names it ("CenturyGothic SDF") and the font file that serves it.
+// The text widget hands it to the engine's text renderer; nothing here reads the file.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct FontAsset {
+  std::string name;  // the resource name under "Fonts/"
+  std::string file;  // the font file on this machine
+  int faceIndex = 0;  // the face inside a collection file
+};
+
+inline constexpr std::string_view kFontResourceFolder = "Fonts/";
+
+// Loads "Fonts/" plus a font name: the asset when the name is one of the game's fonts and
+// its file is there, else none.
+std::shared_ptr<const FontAsset> LoadFontResource(std::string_view resourcePath);

@@ -1,0 +1,21 @@
+// The stored names of the display languages ("en" ... "zh_TW"), as the "language"
+// preference and the languages table spell them.
+#pragma once
+
+#include "text/translation.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+inline constexpr int kLanguageCount = static_cast<int>(eLanguage::LENGTH);
+
+// Every display language, in value order.
+inline constexpr std::array<eLanguage, kLanguageCount> kAllLanguages = {
+    eLanguage::en, eLanguage::es, eLanguage::zh_CN, eLanguage::ja, eLanguage::ko,   eLanguage::fr,
+    eLanguage::de, eLanguage::it, eLanguage::pt_PT, eLanguage::ru, eLanguage::zh_TW};
+
+// "None" and "LENGTH" for those two values, empty for anything outside the enumeration.
+std::string_view LanguageName(eLanguage language);
+// The language of a stored name, exact spelling; none for any other text (also "None").
+std::optional<eLanguage> LanguageFromName(std::string_view name);

@@ -1,0 +1,20 @@
+// The language service's state inside the running game: the host it calls and the font it
+// has loaded. Internal to the text folder.
+#pragma once
+
+#include "text/font_asset.h"
+#include "text/language_host.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+struct LanguageState {
+  LanguageHost host;
+  // None until the first successful load; replaced on a font change, never cleared.
+  std::shared_ptr<const FontAsset> fontAsset;
+  // Where no preference store is bound, the choice lives as long as the running game.
+  std::optional<std::string> unboundStoredLanguage;
+};
+
+LanguageState& CurrentLanguageState();

@@ -1,0 +1,96 @@
+// The service half of DTranslation: the current language, its font and the refresh of
+// every translated text.
+#include "engine/scene/log.h"
+#include "text/language_names.h"
+#include "text/language_state.h"
+#include "text/system_language.h"
+#include "text/translated_text_registry.h"
+#include "text/translation.h"
+
+#include <string>
+
+namespace {
+
+bool IsDisplayLanguage(eLanguage language) {
+  int value = static_cast<int>(language);
+  return value >= 0 && value < kLanguageCount;
+}
+
+eLanguage ChosenFromSystem(const LanguageHost& host) {
+  return DisplayLanguageForSystem(host.systemLocale ? host.systemLocale() : std::string());
+}
+
+// Loads the font when it differs from the loaded one; true when a new font came in.
+bool LoadFontIfNew(LanguageState& state, const std::string& fontName) {
+  if (state.fontAsset && state.fontAsset->name == fontName) return false;
+  std::string path = std::string(kFontResourceFolder) + fontName;
+  std::shared_ptr<const FontAsset> loaded = state.host.loadFont ? state.host.loadFont(path) : nullptr;
+  if (!loaded) {
+    engine::LogError("Could not find font asset {}", fontName);
+    return false;
+  }
+  state.fontAsset = std::move(loaded);
+  return true;
+}
+
+}  // namespace
+
+eLanguage DTranslation::Language() {
+  LanguageState& state = CurrentLanguageState();
+  std::optional<std::string> stored = state.host.readStoredLanguage
+                                          ? state.host.readStoredLanguage()
+                                          : state.unboundStoredLanguage;
+  if (!stored) return eLanguage::None;
+  // An empty stored text reads as the first value, as every stored enumeration does.
+  if (stored->empty()) return eLanguage::en;
+  return LanguageFromName(*stored).value_or(eLanguage::None);
+}
+
+void DTranslation::SetStoredLanguage(eLanguage language) {
+  LanguageState& state = CurrentLanguageState();
+  std::string name(LanguageName(language));
+  if (state.host.storeLanguage) {
+    state.host.storeLanguage(name);
+  } else {
+    state.unboundStoredLanguage = name;
+  }
+}
+
+void DTranslation::SetLanguage(eLanguage language) {
+  LanguageState& state = CurrentLanguageState();
+  if (language != eLanguage::None && !IsDisplayLanguage(language)) {
+    engine::LogError("Not a display language: {}", static_cast<int>(language));
+    language = eLanguage::None;
+  }
+  if (language == eLanguage::None) language = ChosenFromSystem(state.host);
+  SetStoredLanguage(language);
+
+  std::string name(LanguageName(Language()));
+  std::optional<std::string> fontName =
+      state.host.fontNameFor ? state.host.fontNameFor(name) : std::nullopt;
+  if (!fontName) {
+    engine::LogError("No languages row for {}", name);
+  } else if (LoadFontIfNew(state, *fontName)) {
+    RefreshTranslationElements(true);
+    if (state.host.releaseUnusedAssets) state.host.releaseUnusedAssets();
+    return;
+  }
+  RefreshTranslationElements(false);
+}
+
+std::shared_ptr<const FontAsset> DTranslation::FontAsset() {
+  if (!CurrentLanguageState().fontAsset) SetLanguage(Language());
+  return CurrentLanguageState().fontAsset;
+}
+
+void DTranslation::RefreshTranslationElements(bool alsoUpdateFont) {
+  TranslatedTextRegistry& registry = TranslatedTextRegistry::Current();
+  if (alsoUpdateFont) registry.Refresh(TranslatedTextRegistry::Kind::Font);
+  registry.Refresh(TranslatedTextRegistry::Kind::Copy);
+}
+
+void DTranslation::DEBUG_CycleLanguages() {
+  eLanguage current = Language();
+  if (current == eLanguage::None) return;
+  SetLanguage(static_cast<eLanguage>((static_cast<int>(current) + 1) % kLanguageCount));
+}
