@@ -7,8 +7,8 @@
 #include <string_view>
 
 struct FontAsset {
-  std::string name;  // the resource name under "Fonts/"
-  std::string file;  // the font file on this machine
+  std::string name;   // the resource name under "Fonts/"
+  std::string file;   // the font file on this machine
   int faceIndex = 0;  // the face inside a collection file
 };
 

@@ -14,7 +14,6 @@ void FontSwitch::UpdateFontAsset(const Reload& reload) {
 
 TextSubscription FontSwitch::Follow(std::function<bool()> isUnderUiRoot,
                                     std::function<void()> updateFontAsset) {
-  return TranslatedTextRegistry::Current().Subscribe({TranslatedTextRegistry::Kind::Font,
-                                                      std::move(isUnderUiRoot),
-                                                      std::move(updateFontAsset)});
+  return TranslatedTextRegistry::Current().Subscribe(
+      {TranslatedTextRegistry::Kind::Font, std::move(isUnderUiRoot), std::move(updateFontAsset)});
 }

@@ -19,8 +19,6 @@ struct LanguageHost {
   // The text stored under "language", none when nothing is stored.
   std::function<std::optional<std::string>()> readStoredLanguage;
   std::function<void(std::string_view name)> storeLanguage;
-  // The `fontName` of the languages table's row with that id, none when there is no row.
-  std::function<std::optional<std::string>(std::string_view languageId)> fontNameFor;
   // Loads a font resource ("Fonts/" plus a name); none when it is not there.
   std::function<std::shared_ptr<const FontAsset>(std::string_view path)> loadFont =
       LoadFontResource;

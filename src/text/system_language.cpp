@@ -14,9 +14,9 @@ struct LanguageCode {
 
 // Chinese is absent on purpose: it needs a look at the script or region.
 constexpr std::array kByLanguageCode = {
-    LanguageCode{"fr", eLanguage::fr}, LanguageCode{"de", eLanguage::de},
-    LanguageCode{"es", eLanguage::es}, LanguageCode{"it", eLanguage::it},
-    LanguageCode{"ja", eLanguage::ja}, LanguageCode{"ko", eLanguage::ko},
+    LanguageCode{"fr", eLanguage::fr},    LanguageCode{"de", eLanguage::de},
+    LanguageCode{"es", eLanguage::es},    LanguageCode{"it", eLanguage::it},
+    LanguageCode{"ja", eLanguage::ja},    LanguageCode{"ko", eLanguage::ko},
     LanguageCode{"pt", eLanguage::pt_PT}, LanguageCode{"ru", eLanguage::ru},
 };
 

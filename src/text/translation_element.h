@@ -13,6 +13,11 @@ class TranslationElement {
  public:
   using SetText = std::function<void(std::string text)>;
 
+  TranslationElement() = default;
+  // The subscription calls back into this object, so it stays where it was made.
+  TranslationElement(const TranslationElement&) = delete;
+  TranslationElement& operator=(const TranslationElement&) = delete;
+
   std::string translationID;
 
   // `setText` writes the object's UI text; empty when the object has none, which is logged

@@ -1,5 +1,7 @@
 // The service half of DTranslation: the current language, its font and the refresh of
 // every translated text.
+#include "content/sheet_languages.h"
+#include "core/data.h"
 #include "engine/scene/log.h"
 #include "text/language_names.h"
 #include "text/language_state.h"
@@ -24,7 +26,8 @@ eLanguage ChosenFromSystem(const LanguageHost& host) {
 bool LoadFontIfNew(LanguageState& state, const std::string& fontName) {
   if (state.fontAsset && state.fontAsset->name == fontName) return false;
   std::string path = std::string(kFontResourceFolder) + fontName;
-  std::shared_ptr<const FontAsset> loaded = state.host.loadFont ? state.host.loadFont(path) : nullptr;
+  std::shared_ptr<const FontAsset> loaded =
+      state.host.loadFont ? state.host.loadFont(path) : nullptr;
   if (!loaded) {
     engine::LogError("Could not find font asset {}", fontName);
     return false;
@@ -37,9 +40,8 @@ bool LoadFontIfNew(LanguageState& state, const std::string& fontName) {
 
 eLanguage DTranslation::Language() {
   LanguageState& state = CurrentLanguageState();
-  std::optional<std::string> stored = state.host.readStoredLanguage
-                                          ? state.host.readStoredLanguage()
-                                          : state.unboundStoredLanguage;
+  std::optional<std::string> stored =
+      state.host.readStoredLanguage ? state.host.readStoredLanguage() : state.unboundStoredLanguage;
   if (!stored) return eLanguage::None;
   // An empty stored text reads as the first value, as every stored enumeration does.
   if (stored->empty()) return eLanguage::en;
@@ -66,11 +68,10 @@ void DTranslation::SetLanguage(eLanguage language) {
   SetStoredLanguage(language);
 
   std::string name(LanguageName(Language()));
-  std::optional<std::string> fontName =
-      state.host.fontNameFor ? state.host.fontNameFor(name) : std::nullopt;
-  if (!fontName) {
+  const DataTypes::Languages* row = Data::Languages().Item(name);
+  if (row == nullptr) {
     engine::LogError("No languages row for {}", name);
-  } else if (LoadFontIfNew(state, *fontName)) {
+  } else if (LoadFontIfNew(state, row->fontName)) {
     RefreshTranslationElements(true);
     if (state.host.releaseUnusedAssets) state.host.releaseUnusedAssets();
     return;

@@ -40,18 +40,30 @@ DTranslation::DTranslation(std::string id, std::string en, std::string es, std::
 
 const std::string& DTranslation::GetCopy(eLanguage language) const {
   switch (language) {
-    case eLanguage::en: return en;
-    case eLanguage::es: return es;
-    case eLanguage::zh_CN: return zh_CN;
-    case eLanguage::ja: return ja;
-    case eLanguage::ko: return ko;
-    case eLanguage::fr: return fr;
-    case eLanguage::de: return de;
-    case eLanguage::it: return it;
-    case eLanguage::pt_PT: return pt_PT;
-    case eLanguage::ru: return ru;
-    case eLanguage::zh_TW: return zh_TW;
-    default: return kEmpty;
+    case eLanguage::en:
+      return en;
+    case eLanguage::es:
+      return es;
+    case eLanguage::zh_CN:
+      return zh_CN;
+    case eLanguage::ja:
+      return ja;
+    case eLanguage::ko:
+      return ko;
+    case eLanguage::fr:
+      return fr;
+    case eLanguage::de:
+      return de;
+    case eLanguage::it:
+      return it;
+    case eLanguage::pt_PT:
+      return pt_PT;
+    case eLanguage::ru:
+      return ru;
+    case eLanguage::zh_TW:
+      return zh_TW;
+    default:
+      return kEmpty;
   }
 }
 
