@@ -7,9 +7,11 @@
 #include <string_view>
 
 struct FontAsset {
-  std::string name;   // the resource name under "Fonts/"
-  std::string file;   // the font file on this machine
-  int faceIndex = 0;  // the face inside a collection file
+  std::string name;  // the resource name under "Fonts/"
+  std::string file;  // the font file on this machine
+  // Which face of a collection file to open: the language whose forms it draws
+  // ("zh_CN", "ja", "ko", "zh_TW"); empty for a file of one face.
+  std::string faceLanguage;
 };
 
 inline constexpr std::string_view kFontResourceFolder = "Fonts/";

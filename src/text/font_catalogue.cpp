@@ -12,22 +12,16 @@ namespace {
 struct FontEntry {
   std::string_view name;
   std::string_view file;
-  int faceIndex;
+  std::string_view faceLanguage;
 };
 
-// Faces of the CJK collection, in the order the file holds them.
-constexpr int kCjkFaceJapanese = 0;
-constexpr int kCjkFaceKorean = 1;
-constexpr int kCjkFaceSimplified = 2;
-constexpr int kCjkFaceTraditional = 3;
-
 constexpr std::array kFonts = {
-    FontEntry{"CenturyGothic SDF", QUIBBLY_FONT_LATIN, 0},
-    FontEntry{"DejaVuSans SDF", QUIBBLY_FONT_CYRILLIC, 0},
-    FontEntry{"NotoSansCJKsc-Bold SDF", QUIBBLY_FONT_CJK, kCjkFaceSimplified},
-    FontEntry{"NotoSansCJKjp-Bold SDF", QUIBBLY_FONT_CJK, kCjkFaceJapanese},
-    FontEntry{"NotoSansCJKkr-Bold SDF", QUIBBLY_FONT_CJK, kCjkFaceKorean},
-    FontEntry{"NotoSansCJKtc-Bold SDF", QUIBBLY_FONT_CJK, kCjkFaceTraditional},
+    FontEntry{"CenturyGothic SDF", QUIBBLY_FONT_LATIN, ""},
+    FontEntry{"DejaVuSans SDF", QUIBBLY_FONT_CYRILLIC, ""},
+    FontEntry{"NotoSansCJKsc-Bold SDF", QUIBBLY_FONT_CJK, "zh_CN"},
+    FontEntry{"NotoSansCJKjp-Bold SDF", QUIBBLY_FONT_CJK, "ja"},
+    FontEntry{"NotoSansCJKkr-Bold SDF", QUIBBLY_FONT_CJK, "ko"},
+    FontEntry{"NotoSansCJKtc-Bold SDF", QUIBBLY_FONT_CJK, "zh_TW"},
 };
 
 }  // namespace
@@ -39,8 +33,8 @@ std::shared_ptr<const FontAsset> LoadFontResource(std::string_view resourcePath)
     if (entry.name != name) continue;
     std::error_code error;
     if (!std::filesystem::is_regular_file(std::filesystem::path(entry.file), error)) return nullptr;
-    return std::make_shared<const FontAsset>(
-        FontAsset{std::string(entry.name), std::string(entry.file), entry.faceIndex});
+    return std::make_shared<const FontAsset>(FontAsset{
+        std::string(entry.name), std::string(entry.file), std::string(entry.faceLanguage)});
   }
   return nullptr;
 }

@@ -1,24 +1,20 @@
-// What the language service asks of the rest of the game: the device, the preference store,
-// the languages table, the font resources, upper case and the copy table. The running game
-// binds each one at start-up; tests bind their own.
+// What the language service asks of the engine and the tables: the device's language, the
+// font resources, upper case and the copy table. The running game binds each one at
+// start-up; tests bind their own.
 #pragma once
-
-#include "text/font_asset.h"
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "text/font_asset.h"
 
 class DTranslation;
 
 struct LanguageHost {
-  // The device's language tag ("pt_BR.UTF-8"); empty when the device names none.
-  std::function<std::string()> systemLocale;
-  // The text stored under "language", none when nothing is stored.
-  std::function<std::optional<std::string>()> readStoredLanguage;
-  std::function<void(std::string_view name)> storeLanguage;
+  // The device's system language by name ("Portuguese", "ChineseTraditional").
+  std::function<std::string()> systemLanguage;
   // Loads a font resource ("Fonts/" plus a name); none when it is not there.
   std::function<std::shared_ptr<const FontAsset>(std::string_view path)> loadFont =
       LoadFontResource;

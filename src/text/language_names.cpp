@@ -1,23 +1,17 @@
 #include "text/language_names.h"
 
-namespace {
-
-constexpr std::array<std::string_view, kLanguageCount> kNames = {
-    "en", "es", "zh_CN", "ja", "ko", "fr", "de", "it", "pt_PT", "ru", "zh_TW"};
-
-}  // namespace
-
 std::string_view LanguageName(eLanguage language) {
   if (language == eLanguage::None) return "None";
   if (language == eLanguage::LENGTH) return "LENGTH";
-  int index = static_cast<int>(language);
-  if (index < 0 || index >= kLanguageCount) return {};
-  return kNames[static_cast<size_t>(index)];
+  for (const auto& [value, name] : EnumPrefNames<eLanguage>::kNames) {
+    if (value == language) return name;
+  }
+  return {};
 }
 
 std::optional<eLanguage> LanguageFromName(std::string_view name) {
-  for (eLanguage language : kAllLanguages) {
-    if (LanguageName(language) == name) return language;
+  for (const auto& [value, stored] : EnumPrefNames<eLanguage>::kNames) {
+    if (stored == name) return value;
   }
   return std::nullopt;
 }

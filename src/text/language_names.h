@@ -2,11 +2,13 @@
 // preference and the languages table spell them.
 #pragma once
 
+#include "core/pref_codec.h"
 #include "text/translation.h"
 
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 inline constexpr int kLanguageCount = static_cast<int>(eLanguage::LENGTH);
 
@@ -19,3 +21,21 @@ inline constexpr std::array<eLanguage, kLanguageCount> kAllLanguages = {
 std::string_view LanguageName(eLanguage language);
 // The language of a stored name, exact spelling; none for any other text (also "None").
 std::optional<eLanguage> LanguageFromName(std::string_view name);
+
+// The preference "language" holds the value's name; None is never stored.
+template <>
+struct EnumPrefNames<eLanguage> {
+  static constexpr std::array<std::pair<eLanguage, std::string_view>, kLanguageCount> kNames{{
+      {eLanguage::en, "en"},
+      {eLanguage::es, "es"},
+      {eLanguage::zh_CN, "zh_CN"},
+      {eLanguage::ja, "ja"},
+      {eLanguage::ko, "ko"},
+      {eLanguage::fr, "fr"},
+      {eLanguage::de, "de"},
+      {eLanguage::it, "it"},
+      {eLanguage::pt_PT, "pt_PT"},
+      {eLanguage::ru, "ru"},
+      {eLanguage::zh_TW, "zh_TW"},
+  }};
+};

@@ -13,8 +13,6 @@ struct LanguageState {
   LanguageHost host;
   // None until the first successful load; replaced on a font change, never cleared.
   std::shared_ptr<const FontAsset> fontAsset;
-  // Where no preference store is bound, the choice lives as long as the running game.
-  std::optional<std::string> unboundStoredLanguage;
 };
 
 LanguageState& CurrentLanguageState();

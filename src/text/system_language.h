@@ -1,11 +1,11 @@
-// Which display language a fresh install starts in, from the device's language.
+// Which display language a fresh install starts in, from the device's system language.
 #pragma once
-
-#include "text/translation.h"
 
 #include <string_view>
 
-// `systemLocale` is the device's language as a POSIX or BCP 47 tag ("pt_BR.UTF-8",
-// "zh-Hant-HK", "fr"). Portuguese of any region is pt_PT; Chinese needs a script or a
-// region that implies one; every language the game lacks, and an empty tag, give en.
-eLanguage DisplayLanguageForSystem(std::string_view systemLocale);
+#include "text/translation.h"
+
+// `systemLanguage` is the engine's name for the device's language ("French", "Portuguese",
+// "ChineseSimplified", "ChineseTraditional", "Chinese", "Unknown"). Portuguese of any region
+// is pt_PT; Chinese without a script, and every language the game lacks, give en.
+eLanguage DisplayLanguageForSystem(std::string_view systemLanguage);

@@ -2,6 +2,7 @@
 // every translated text.
 #include "content/sheet_languages.h"
 #include "core/data.h"
+#include "core/game_settings.h"
 #include "engine/scene/log.h"
 #include "text/language_names.h"
 #include "text/language_state.h"
@@ -18,8 +19,10 @@ bool IsDisplayLanguage(eLanguage language) {
   return value >= 0 && value < kLanguageCount;
 }
 
+constexpr const char* kLanguageKey = "language";
+
 eLanguage ChosenFromSystem(const LanguageHost& host) {
-  return DisplayLanguageForSystem(host.systemLocale ? host.systemLocale() : std::string());
+  return DisplayLanguageForSystem(host.systemLanguage ? host.systemLanguage() : std::string());
 }
 
 // Loads the font when it differs from the loaded one; true when a new font came in.
@@ -38,24 +41,10 @@ bool LoadFontIfNew(LanguageState& state, const std::string& fontName) {
 
 }  // namespace
 
-eLanguage DTranslation::Language() {
-  LanguageState& state = CurrentLanguageState();
-  std::optional<std::string> stored =
-      state.host.readStoredLanguage ? state.host.readStoredLanguage() : state.unboundStoredLanguage;
-  if (!stored) return eLanguage::None;
-  // An empty stored text reads as the first value, as every stored enumeration does.
-  if (stored->empty()) return eLanguage::en;
-  return LanguageFromName(*stored).value_or(eLanguage::None);
-}
+eLanguage DTranslation::Language() { return GameSettings::GetPrefs(kLanguageKey, eLanguage::None); }
 
 void DTranslation::SetStoredLanguage(eLanguage language) {
-  LanguageState& state = CurrentLanguageState();
-  std::string name(LanguageName(language));
-  if (state.host.storeLanguage) {
-    state.host.storeLanguage(name);
-  } else {
-    state.unboundStoredLanguage = name;
-  }
+  GameSettings::SetPrefs(kLanguageKey, language);
 }
 
 void DTranslation::SetLanguage(eLanguage language) {

@@ -1,6 +1,6 @@
-// A running game with the language service bound to in-memory stand-ins: a device
-// language, a preference slot, a font loader that counts its loads, a plain upper case
-// and the copy table.
+// A fresh launch with the language service bound to stand-ins: a device language, a font
+// loader that counts its loads, a plain upper case and the copy table. Preferences are the
+// game's own, kept in memory.
 #pragma once
 
 #include <cctype>
@@ -10,28 +10,33 @@
 #include <string>
 #include <vector>
 
+#include "core/encryptor.h"
+#include "core/game_settings.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/log.h"
 #include "engine/scene/service_store.h"
 #include "text/font_asset.h"
 #include "text/language_host.h"
+#include "text/language_names.h"
 #include "text/sheet_copy.h"
 
 class LanguageFixture {
  public:
+  static constexpr const char* kShippedKey = "f766d7317436e2042e38e5d0ef8cd752";
+
   LanguageFixture() {
+    Encryptor::SetDefaultKey(kShippedKey);
     copy_.Init();
     logId_ = engine::AddLogListener([this](engine::LogLevel level, std::string_view line) {
       if (level == engine::LogLevel::Error) errors.emplace_back(line);
     });
     LanguageHost host;
-    host.systemLocale = [this] { return systemLocale; };
-    host.readStoredLanguage = [this] { return storedLanguage; };
-    host.storeLanguage = [this](std::string_view name) { storedLanguage = std::string(name); };
+    host.systemLanguage = [this] { return systemLanguage; };
     host.loadFont = [this](std::string_view path) -> std::shared_ptr<const FontAsset> {
       fontLoads.emplace_back(path);
       std::string name(path.substr(kFontResourceFolder.size()));
       if (missingFonts.count(name)) return nullptr;
-      return std::make_shared<const FontAsset>(FontAsset{name, "/fonts/" + name, 0});
+      return std::make_shared<const FontAsset>(FontAsset{name, "/fonts/" + name, ""});
     };
     host.releaseUnusedAssets = [this] { ++releases; };
     // Enough for the texts the tests show; the device's culture rules are the engine's.
@@ -43,10 +48,15 @@ class LanguageFixture {
     host.findCopy = [this](std::string_view key) -> const DTranslation* { return copy_.Item(key); };
     BindLanguageHost(std::move(host));
   }
-  ~LanguageFixture() { engine::RemoveLogListener(logId_); }
+  ~LanguageFixture() {
+    engine::RemoveLogListener(logId_);
+    engine::Services().Get<engine::Preferences>().Flush();  // as the engine does at exit
+  }
 
-  std::string systemLocale = "en_US.UTF-8";
-  std::optional<std::string> storedLanguage;
+  // The language as the preference store holds it.
+  static eLanguage Stored() { return GameSettings::GetPrefs("language", eLanguage::None); }
+
+  std::string systemLanguage = "English";
   std::map<std::string, bool> missingFonts;
   std::vector<std::string> fontLoads;
   std::vector<std::string> errors;

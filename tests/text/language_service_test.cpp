@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/preferences.h"
 #include "language_fixture.h"
 #include "text/font_switch.h"
 #include "text/system_language.h"
@@ -45,48 +46,42 @@ struct FakeLabel {
 
 }  // namespace
 
-TEST(SystemLanguage, MapsTheDeviceLanguageToADisplayLanguage) {
+TEST(SystemLanguage, PicksTheDisplayLanguageFromTheDevicesLanguage) {
   struct Case {
-    const char* locale;
+    const char* systemLanguage;
     eLanguage expected;
   };
   const Case cases[] = {
-      {"pt_BR.UTF-8", eLanguage::pt_PT},
-      {"pt_PT", eLanguage::pt_PT},
-      {"pt", eLanguage::pt_PT},
-      {"fr_CA.UTF-8", eLanguage::fr},
-      {"de-AT", eLanguage::de},
-      {"es_MX", eLanguage::es},
-      {"it_IT", eLanguage::it},
-      {"ja_JP.UTF-8", eLanguage::ja},
-      {"ko_KR", eLanguage::ko},
-      {"ru_RU.KOI8-R", eLanguage::ru},
-      {"zh_CN.UTF-8", eLanguage::zh_CN},
-      {"zh-Hans-HK", eLanguage::zh_CN},
-      {"zh_SG", eLanguage::zh_CN},
-      {"zh_TW", eLanguage::zh_TW},
-      {"zh_HK.UTF-8", eLanguage::zh_TW},
-      {"zh-Hant", eLanguage::zh_TW},
-      {"zh", eLanguage::en},
-      {"en_GB", eLanguage::en},
-      {"ar_EG", eLanguage::en},
-      {"nl_NL", eLanguage::en},
-      {"C", eLanguage::en},
+      {"French", eLanguage::fr},
+      {"German", eLanguage::de},
+      {"Spanish", eLanguage::es},
+      {"Italian", eLanguage::it},
+      {"Japanese", eLanguage::ja},
+      {"Korean", eLanguage::ko},
+      {"Portuguese", eLanguage::pt_PT},
+      {"Russian", eLanguage::ru},
+      {"ChineseSimplified", eLanguage::zh_CN},
+      {"ChineseTraditional", eLanguage::zh_TW},
+      {"English", eLanguage::en},
+      {"Arabic", eLanguage::en},
+      {"Chinese", eLanguage::en},
+      {"Dutch", eLanguage::en},
+      {"Unknown", eLanguage::en},
       {"", eLanguage::en},
-      {"fr:en", eLanguage::fr},
+      {"french", eLanguage::en},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(DisplayLanguageForSystem(c.locale), c.expected) << c.locale;
+    EXPECT_EQ(DisplayLanguageForSystem(c.systemLanguage), c.expected) << c.systemLanguage;
   }
 }
 
 TEST(LanguageService, FreshInstallChoosesFromTheDeviceStoresAndLoadsThatFont) {
   LanguageFixture game;
-  game.systemLocale = "pt_BR.UTF-8";
+  game.systemLanguage = "Portuguese";
   EXPECT_EQ(DTranslation::Language(), eLanguage::None);
   FakeText text;  // the first text to wake asks for the font
   text.Update();
-  EXPECT_EQ(game.storedLanguage, "pt_PT");
+  EXPECT_EQ(game.Stored(), eLanguage::pt_PT);
   EXPECT_EQ(DTranslation::Language(), eLanguage::pt_PT);
   ASSERT_EQ(game.fontLoads, std::vector<std::string>{std::string("Fonts/") + kLatinFont});
   ASSERT_TRUE(text.font.Font());
@@ -96,24 +91,24 @@ TEST(LanguageService, FreshInstallChoosesFromTheDeviceStoresAndLoadsThatFont) {
 
 TEST(LanguageService, EraseChoosesAgainAndNeverStoresNone) {
   LanguageFixture game;
-  game.systemLocale = "ko_KR";
+  game.systemLanguage = "Korean";
   DTranslation::SetLanguage(eLanguage::de);
-  game.storedLanguage.reset();  // the preference store was erased
+  GameSettings::DeleteAll();
+  EXPECT_EQ(DTranslation::Language(), eLanguage::None);
   DTranslation::SetLanguage(eLanguage::None);
-  EXPECT_EQ(game.storedLanguage, "ko");
+  EXPECT_EQ(game.Stored(), eLanguage::ko);
   DTranslation::SetLanguage(static_cast<eLanguage>(42));
-  EXPECT_EQ(game.storedLanguage, "ko");
+  EXPECT_EQ(game.Stored(), eLanguage::ko);
   EXPECT_TRUE(game.errors.size() == 1 && game.errors[0] == "Not a display language: 42");
 }
 
-TEST(LanguageService, ReadsTheStoredLanguageByName) {
+TEST(LanguageService, KeepsTheLanguageByItsNameAndReadsEmptyAsEnglish) {
   LanguageFixture game;
-  game.storedLanguage = "zh_TW";
-  EXPECT_EQ(DTranslation::Language(), eLanguage::zh_TW);
-  game.storedLanguage = "";  // an empty stored value reads as the first language
+  EXPECT_EQ(PrefCodec<eLanguage>::ToText(eLanguage::zh_CN), "zh_CN");
+  EXPECT_EQ(PrefCodec<eLanguage>::FromText("pt_PT"), eLanguage::pt_PT);
+  EXPECT_EQ(PrefCodec<eLanguage>::FromText("None"), std::nullopt);
+  engine::Services().Get<engine::Preferences>().Set("language", "");
   EXPECT_EQ(DTranslation::Language(), eLanguage::en);
-  game.storedLanguage = "pt";
-  EXPECT_EQ(DTranslation::Language(), eLanguage::None);
 }
 
 TEST(LanguageService, SameFontSwitchRefreshesTextsWithoutLoading) {
@@ -141,7 +136,7 @@ TEST(LanguageService, NewFontReachesEveryFollowingTextUnderTheUiRoot) {
   DTranslation::SetLanguage(eLanguage::en);
   FakeText follows, keepsOwn, outside(false);
   keepsOwn.font.autoFindFont = false;
-  auto own = std::make_shared<const FontAsset>(FontAsset{"LabelFont", "/fonts/label", 0});
+  auto own = std::make_shared<const FontAsset>(FontAsset{"LabelFont", "/fonts/label", ""});
   keepsOwn.font.SetFontAsset(own);
   for (FakeText* text : {&follows, &keepsOwn, &outside}) text->Update();
   outside.reloads.clear();
@@ -167,7 +162,7 @@ TEST(LanguageService, MissingFontKeepsTheOldOneButShowsTheNewLanguage) {
   DTranslation::SetLanguage(eLanguage::ja);
   EXPECT_EQ(game.errors,
             std::vector<std::string>{std::string("Could not find font asset ") + kJapaneseFont});
-  EXPECT_EQ(game.storedLanguage, "ja");
+  EXPECT_EQ(game.Stored(), eLanguage::ja);
   EXPECT_EQ(DTranslation::FontAsset()->name, kLatinFont);
   EXPECT_EQ(label.shown, "死亡回数");
 }
@@ -233,10 +228,10 @@ TEST(TranslationElement, AnUnknownKeyShowsTheEmptyText) {
 TEST(LanguageService, DebugCycleStepsThroughEveryLanguageAndWraps) {
   LanguageFixture game;
   DTranslation::DEBUG_CycleLanguages();
-  EXPECT_FALSE(game.storedLanguage);
+  EXPECT_EQ(game.Stored(), eLanguage::None);
   DTranslation::SetLanguage(eLanguage::ru);
   DTranslation::DEBUG_CycleLanguages();
-  EXPECT_EQ(game.storedLanguage, "zh_TW");
+  EXPECT_EQ(game.Stored(), eLanguage::zh_TW);
   DTranslation::DEBUG_CycleLanguages();
-  EXPECT_EQ(game.storedLanguage, "en");
+  EXPECT_EQ(game.Stored(), eLanguage::en);
 }
