@@ -12,7 +12,6 @@
 
 #include "core/encryptor.h"
 #include "core/game_settings.h"
-#include "engine/platform/preferences.h"
 #include "engine/scene/log.h"
 #include "engine/scene/service_store.h"
 #include "text/font_asset.h"
@@ -48,10 +47,7 @@ class LanguageFixture {
     host.findCopy = [this](std::string_view key) -> const DTranslation* { return copy_.Item(key); };
     BindLanguageHost(std::move(host));
   }
-  ~LanguageFixture() {
-    engine::RemoveLogListener(logId_);
-    engine::Services().Get<engine::Preferences>().Flush();  // as the engine does at exit
-  }
+  ~LanguageFixture() { engine::RemoveLogListener(logId_); }
 
   // The language as the preference store holds it.
   static eLanguage Stored() { return GameSettings::GetPrefs("language", eLanguage::None); }
