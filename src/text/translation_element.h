@@ -1,34 +1,29 @@
 // Shows one row of the copy table, upper-cased, in the current language, on the UI text of
 // its scene object. The key is set in the scene. It refreshes when enabled and whenever the
-// language changes.
+// language changes while it sits under the UI root.
 #pragma once
 
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
 #include "text/translated_text_registry.h"
 
-#include <functional>
-#include <string>
-#include <string_view>
+class TranslatableText;
 
-class TranslationElement {
+class TranslationElement : public engine::Component {
  public:
-  using SetText = std::function<void(std::string text)>;
-
-  TranslationElement() = default;
-  // The subscription calls back into this object, so it stays where it was made.
-  TranslationElement(const TranslationElement&) = delete;
-  TranslationElement& operator=(const TranslationElement&) = delete;
-
   std::string translationID;
 
-  // `setText` writes the object's UI text; empty when the object has none, which is logged
-  // and leaves the element inert. `isUnderUiRoot` tells whether the object sits under "UI".
-  void Awake(std::string_view objectName, SetText setText, std::function<bool()> isUnderUiRoot);
-  void OnEnable() { RefreshElement(); }
   void RefreshElement();
+  // The UI text found when the element woke; none when its object has none.
+  TranslatableText* Text() const;
 
-  bool HasText() const { return static_cast<bool>(text_); }
+ protected:
+  void Awake() override;
+  void OnEnable() override { RefreshElement(); }
 
  private:
-  SetText text_;
+  engine::Handle<engine::Component> text_;
   TextSubscription subscription_;
 };

@@ -5,44 +5,15 @@
 
 #include "engine/platform/preferences.h"
 #include "language_fixture.h"
-#include "text/font_switch.h"
 #include "text/system_language.h"
 #include "text/translation.h"
-#include "text/translation_element.h"
 
 namespace {
 
 constexpr const char* kLatinFont = "CenturyGothic SDF";
 constexpr const char* kJapaneseFont = "NotoSansCJKjp-Bold SDF";
 
-// A UI text as the widget will be: a font switch, a subscription and a count of reloads.
-struct FakeText {
-  explicit FakeText(bool underUi = true) : underUi(underUi) {
-    subscription = FontSwitch::Follow([this] { return this->underUi; }, [this] { Update(); });
-  }
-  void Update() {
-    font.UpdateFontAsset([this](const std::shared_ptr<const FontAsset>& asset) {
-      reloads.push_back(asset ? asset->name : "");
-    });
-  }
-  bool underUi;
-  FontSwitch font;
-  std::vector<std::string> reloads;
-  TextSubscription subscription;
-};
-
-// A translated label with the text it shows.
-struct FakeLabel {
-  FakeLabel(const char* key, bool underUi = true) : underUi(underUi) {
-    element.translationID = key;
-    element.Awake(
-        "Label", [this](std::string text) { shown = std::move(text); },
-        [this] { return this->underUi; });
-  }
-  bool underUi;
-  std::string shown = "(never set)";
-  TranslationElement element;
-};
+std::string FontPath(const char* name) { return std::string(kFontResourceFolder) + name; }
 
 }  // namespace
 
@@ -75,35 +46,30 @@ TEST(SystemLanguage, PicksTheDisplayLanguageFromTheDevicesLanguage) {
   }
 }
 
-TEST(LanguageService, FreshInstallChoosesFromTheDeviceStoresAndLoadsThatFont) {
-  LanguageFixture game;
-  game.systemLanguage = "Portuguese";
+TEST_F(LanguageTest, FreshInstallChoosesFromTheDeviceStoresAndLoadsThatFont) {
+  systemLanguage = "Portuguese";
   EXPECT_EQ(DTranslation::Language(), eLanguage::None);
-  FakeText text;  // the first text to wake asks for the font
-  text.Update();
-  EXPECT_EQ(game.Stored(), eLanguage::pt_PT);
-  EXPECT_EQ(DTranslation::Language(), eLanguage::pt_PT);
-  ASSERT_EQ(game.fontLoads, std::vector<std::string>{std::string("Fonts/") + kLatinFont});
+  FakeUiText& text = Text();  // the first text to wake asks for the font
+  EXPECT_EQ(Stored(), eLanguage::pt_PT);
+  EXPECT_EQ(fontLoads, std::vector<std::string>{FontPath(kLatinFont)});
   ASSERT_TRUE(text.font.Font());
   EXPECT_EQ(text.font.Font()->name, kLatinFont);
-  EXPECT_EQ(game.releases, 1);
+  EXPECT_EQ(releases, 1);
 }
 
-TEST(LanguageService, EraseChoosesAgainAndNeverStoresNone) {
-  LanguageFixture game;
-  game.systemLanguage = "Korean";
+TEST_F(LanguageTest, EraseChoosesAgainAndNeverStoresNone) {
+  systemLanguage = "Korean";
   DTranslation::SetLanguage(eLanguage::de);
   GameSettings::DeleteAll();
   EXPECT_EQ(DTranslation::Language(), eLanguage::None);
   DTranslation::SetLanguage(eLanguage::None);
-  EXPECT_EQ(game.Stored(), eLanguage::ko);
+  EXPECT_EQ(Stored(), eLanguage::ko);
   DTranslation::SetLanguage(static_cast<eLanguage>(42));
-  EXPECT_EQ(game.Stored(), eLanguage::ko);
-  EXPECT_TRUE(game.errors.size() == 1 && game.errors[0] == "Not a display language: 42");
+  EXPECT_EQ(Stored(), eLanguage::ko);
+  EXPECT_EQ(errors, std::vector<std::string>{"Not a display language: 42"});
 }
 
-TEST(LanguageService, KeepsTheLanguageByItsNameAndReadsEmptyAsEnglish) {
-  LanguageFixture game;
+TEST_F(LanguageTest, KeepsTheLanguageByItsNameAndReadsEmptyAsEnglish) {
   EXPECT_EQ(PrefCodec<eLanguage>::ToText(eLanguage::zh_CN), "zh_CN");
   EXPECT_EQ(PrefCodec<eLanguage>::FromText("pt_PT"), eLanguage::pt_PT);
   EXPECT_EQ(PrefCodec<eLanguage>::FromText("None"), std::nullopt);
@@ -111,81 +77,77 @@ TEST(LanguageService, KeepsTheLanguageByItsNameAndReadsEmptyAsEnglish) {
   EXPECT_EQ(DTranslation::Language(), eLanguage::en);
 }
 
-TEST(LanguageService, SameFontSwitchRefreshesTextsWithoutLoading) {
-  LanguageFixture game;
+TEST_F(LanguageTest, SameFontSwitchRefreshesTextsWithoutLoading) {
   DTranslation::SetLanguage(eLanguage::en);
-  FakeText text;
-  text.Update();
-  FakeLabel label("settings_musicBy");
-  label.element.OnEnable();
+  FakeUiText& label = Label("settings_musicBy");
   EXPECT_EQ(label.shown, "MUSIC BY\nVOMBRILL");  // the break survives upper case
-  text.reloads.clear();
+  label.reloads.clear();
 
   DTranslation::SetLanguage(eLanguage::fr);
-  EXPECT_EQ(game.fontLoads.size(), 1u);
-  EXPECT_TRUE(text.reloads.empty());
+  EXPECT_EQ(fontLoads.size(), 1u);
+  EXPECT_TRUE(label.reloads.empty());
   EXPECT_EQ(label.shown, "MUSIQUE PAR\nVOMBRILL");
 
   DTranslation::SetLanguage(eLanguage::fr);  // the same language again only refreshes
-  EXPECT_EQ(game.fontLoads.size(), 1u);
-  EXPECT_EQ(game.releases, 1);
+  EXPECT_EQ(fontLoads.size(), 1u);
+  EXPECT_EQ(releases, 1);
 }
 
-TEST(LanguageService, NewFontReachesEveryFollowingTextUnderTheUiRoot) {
-  LanguageFixture game;
+TEST_F(LanguageTest, NewFontReachesEveryFollowingTextUnderTheUiRoot) {
   DTranslation::SetLanguage(eLanguage::en);
-  FakeText follows, keepsOwn, outside(false);
-  keepsOwn.font.autoFindFont = false;
+  FakeUiText& follows = Text();
+  FakeUiText& keepsOwn = Text(nullptr, false);
   auto own = std::make_shared<const FontAsset>(FontAsset{"LabelFont", "/fonts/label", ""});
   keepsOwn.font.SetFontAsset(own);
-  for (FakeText* text : {&follows, &keepsOwn, &outside}) text->Update();
+  engine::GameObject& elsewhere = World().CreateObject("GameCamera");
+  FakeUiText& outside = Text(&elsewhere);
+  engine::GameObject& hidden = UiRoot().CreateChild("Pause");
+  FakeUiText& inactive = Text(&hidden);
+  hidden.SetActive(false);
   outside.reloads.clear();
 
   DTranslation::SetLanguage(eLanguage::ja);
-  EXPECT_EQ(game.fontLoads.back(), std::string("Fonts/") + kJapaneseFont);
+  EXPECT_EQ(fontLoads.back(), FontPath(kJapaneseFont));
   EXPECT_EQ(follows.font.Font()->name, kJapaneseFont);
   EXPECT_EQ(follows.reloads.back(), kJapaneseFont);
+  EXPECT_EQ(inactive.font.Font()->name, kJapaneseFont);
   EXPECT_EQ(keepsOwn.font.Font(), own);  // kept, but reloaded
-  EXPECT_EQ(keepsOwn.reloads, (std::vector<std::string>{"LabelFont", "LabelFont"}));
+  EXPECT_EQ(keepsOwn.reloads, (std::vector<std::string>{"", "LabelFont"}));
   EXPECT_TRUE(outside.reloads.empty());  // takes the font when it next wakes
   EXPECT_EQ(outside.font.Font()->name, kLatinFont);
-  EXPECT_EQ(game.releases, 2);
+  EXPECT_EQ(releases, 2);
 }
 
-TEST(LanguageService, MissingFontKeepsTheOldOneButShowsTheNewLanguage) {
-  LanguageFixture game;
+TEST_F(LanguageTest, MissingFontKeepsTheOldOneButShowsTheNewLanguage) {
   DTranslation::SetLanguage(eLanguage::en);
-  FakeLabel label("common_deaths");
-  label.element.OnEnable();
-  game.missingFonts[kJapaneseFont] = true;
+  FakeUiText& label = Label("common_deaths");
+  missingFonts[kJapaneseFont] = true;
 
   DTranslation::SetLanguage(eLanguage::ja);
-  EXPECT_EQ(game.errors,
+  EXPECT_EQ(errors,
             std::vector<std::string>{std::string("Could not find font asset ") + kJapaneseFont});
-  EXPECT_EQ(game.Stored(), eLanguage::ja);
+  EXPECT_EQ(Stored(), eLanguage::ja);
   EXPECT_EQ(DTranslation::FontAsset()->name, kLatinFont);
+  EXPECT_EQ(label.font.Font()->name, kLatinFont);
   EXPECT_EQ(label.shown, "死亡回数");
 }
 
-TEST(LanguageService, WhileNoFontEverLoadedEachReadTriesAgain) {
-  LanguageFixture game;
-  game.missingFonts[kLatinFont] = true;
-  FakeText text;
-  text.Update();
+TEST_F(LanguageTest, WhileNoFontEverLoadedEachReadTriesAgain) {
+  missingFonts[kLatinFont] = true;
+  FakeUiText& text = Text();
   EXPECT_FALSE(text.font.Font());  // the widget's own fallback font applies
-  EXPECT_FALSE(DTranslation::FontAsset());
-  EXPECT_EQ(game.errors.size(), 2u);  // one read in the update, one here
   EXPECT_EQ(text.reloads, std::vector<std::string>{""});
+  EXPECT_FALSE(DTranslation::FontAsset());
+  EXPECT_EQ(errors.size(), 2u);  // one read when the text woke, one here
 }
 
-TEST(LanguageService, OnlyTextsUnderTheUiRootAndStillAliveAreRefreshed) {
-  LanguageFixture game;
+TEST_F(LanguageTest, OnlyTextsUnderTheUiRootAndStillAliveAreRefreshed) {
   DTranslation::SetLanguage(eLanguage::en);
-  FakeLabel inside("game_level"), outside("game_level", false);
-  auto gone = std::make_unique<FakeLabel>("game_level");
-  inside.element.OnEnable();
-  outside.element.OnEnable();
-  gone.reset();
+  FakeUiText& inside = Label("game_level");
+  engine::GameObject& elsewhere = World().CreateObject("GameCamera");
+  FakeUiText& outside = Label("game_level", &elsewhere);
+  FakeUiText& gone = Label("game_level");
+  World().Destroy(gone.Object());
 
   DTranslation::SetLanguage(eLanguage::de);
   EXPECT_EQ(inside.shown, "LEVEL");
@@ -193,45 +155,44 @@ TEST(LanguageService, OnlyTextsUnderTheUiRootAndStillAliveAreRefreshed) {
   DTranslation::SetLanguage(eLanguage::es);
   EXPECT_EQ(inside.shown, "NIVEL");
   EXPECT_EQ(outside.shown, "LEVEL");
+
+  UiRoot().SetActive(false);  // no active UI root: nothing is refreshed
+  DTranslation::SetLanguage(eLanguage::it);
+  EXPECT_EQ(inside.shown, "NIVEL");
 }
 
-TEST(TranslationElement, ShowsNothingUntilALanguageIsChosenThenFollowsIt) {
-  LanguageFixture game;
-  FakeLabel label("common_bounces");
-  label.element.OnEnable();
+TEST_F(LanguageTest, ElementShowsNothingUntilALanguageIsChosenThenFollowsIt) {
+  // A label with a font of its own asks for none, so nothing chooses the language yet.
+  FakeUiText& label = Label("common_bounces", nullptr, false);
   EXPECT_EQ(label.shown, "");
+  EXPECT_EQ(Stored(), eLanguage::None);
   DTranslation::SetLanguage(eLanguage::it);
   EXPECT_EQ(label.shown, "RIMBALZI");
 }
 
-TEST(TranslationElement, WithoutATextItLogsOnceAndStaysInert) {
-  LanguageFixture game;
+TEST_F(LanguageTest, ElementWithoutATextLogsOnceAndStaysInert) {
   DTranslation::SetLanguage(eLanguage::en);
-  TranslationElement element;
+  engine::GameObject& object = UiRoot().CreateChild("ScoreTitle");
+  TranslationElement& element = object.AddComponent<TranslationElement>();
   element.translationID = "common_new";
-  element.Awake("ScoreTitle", nullptr, [] { return true; });
-  element.OnEnable();
+  element.RefreshElement();
   DTranslation::SetLanguage(eLanguage::fr);
-  EXPECT_FALSE(element.HasText());
-  EXPECT_EQ(game.errors,
+  EXPECT_EQ(element.Text(), nullptr);
+  EXPECT_EQ(errors,
             std::vector<std::string>{"ScoreTitle has no text component to show its translation"});
 }
 
-TEST(TranslationElement, AnUnknownKeyShowsTheEmptyText) {
-  LanguageFixture game;
+TEST_F(LanguageTest, ElementWithAnUnknownKeyShowsTheEmptyText) {
   DTranslation::SetLanguage(eLanguage::en);
-  FakeLabel label("mode_challengeLevels");
-  label.element.OnEnable();
-  EXPECT_EQ(label.shown, "");
+  EXPECT_EQ(Label("mode_challengeLevels").shown, "");
 }
 
-TEST(LanguageService, DebugCycleStepsThroughEveryLanguageAndWraps) {
-  LanguageFixture game;
+TEST_F(LanguageTest, DebugCycleStepsThroughEveryLanguageAndWraps) {
   DTranslation::DEBUG_CycleLanguages();
-  EXPECT_EQ(game.Stored(), eLanguage::None);
+  EXPECT_EQ(Stored(), eLanguage::None);
   DTranslation::SetLanguage(eLanguage::ru);
   DTranslation::DEBUG_CycleLanguages();
-  EXPECT_EQ(game.Stored(), eLanguage::zh_TW);
+  EXPECT_EQ(Stored(), eLanguage::zh_TW);
   DTranslation::DEBUG_CycleLanguages();
-  EXPECT_EQ(game.Stored(), eLanguage::en);
+  EXPECT_EQ(Stored(), eLanguage::en);
 }
