@@ -1,10 +1,20 @@
 #include "core/data.h"
 
+#include "content/sheet_audio.h"
+#include "content/sheet_audio_set.h"
 #include "content/sheet_backgrounds.h"
+#include "content/sheet_characters.h"
+#include "content/sheet_community_levels.h"
+#include "content/sheet_curves.h"
 #include "content/sheet_daily_challenges.h"
 #include "content/sheet_languages.h"
+#include "content/sheet_level_sets.h"
 #include "content/sheet_links.h"
+#include "content/sheet_minimum_bounce_levels.h"
+#include "content/sheet_set_levels.h"
+#include "content/sheet_themes.h"
 #include "content/sheet_unlock.h"
+// The text and service tables add their headers here when they join the list.
 #include "engine/scene/service_store.h"
 
 namespace {

@@ -8,20 +8,17 @@
 
 inline std::string GetterNameFor(std::string_view key) {
   std::string joined;
-  bool pieceStart = false, first = true;
+  bool laterPiece = false, pieceStart = true;
   for (char c : key) {
     if (c == ' ') {
-      pieceStart = true;
-      first = false;
+      laterPiece = pieceStart = true;
       continue;
     }
-    joined +=
-        (pieceStart && !first) ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    joined += laterPiece && pieceStart ? static_cast<char>(std::toupper(c)) : c;
     pieceStart = false;
   }
-  std::string name;
+  std::string name = "_";
   for (char c : joined)
     if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') name += c;
-  if (!name.empty() && std::isdigit(static_cast<unsigned char>(name[0]))) name.insert(0, "_");
-  return name;
+  return std::isdigit(static_cast<unsigned char>(name[1])) ? name : name.substr(1);
 }
