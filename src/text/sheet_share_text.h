@@ -19,10 +19,10 @@ struct ShareText {
 };
 
 // The maker's handle on the social networks and a short link to the store page: the
-// `shareHandle` and `shareStoreLink` settings.
+// `shareHandle` and `shareStoreLink` settings, here with their shipped values.
 struct ShareSettings {
-  std::string handle = "@korvwerk";
-  std::string storeLink = "http://links.quibbly.example/QBLstore";
+  std::string handle = "@quibbly";
+  std::string storeLink = "https://store.quibbly.example/quibbly";
 };
 
 // ROW(id, message, suffix), the message's "~" written as the end marker.
