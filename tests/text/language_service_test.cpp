@@ -196,3 +196,19 @@ TEST_F(LanguageTest, DebugCycleStepsThroughEveryLanguageAndWraps) {
   DTranslation::DEBUG_CycleLanguages();
   EXPECT_EQ(Stored(), eLanguage::en);
 }
+
+TEST_F(LanguageTest, ConveniencesReadTheCurrentLanguage) {
+  DTranslation row("list", "easy, medium ,hard", "", "", "", "", "", "", "", "", "", "", "سهل");
+  EXPECT_EQ(row.copy(), "");  // no language chosen yet
+  DTranslation::SetLanguage(eLanguage::en);
+  EXPECT_EQ(std::string(row), "easy, medium ,hard");
+  EXPECT_EQ(row.ToArray(), (std::vector<std::string>{"easy", "medium", "hard"}));
+  EXPECT_EQ(row.Item(1), "medium");
+  EXPECT_EQ(row.Item(3), "easy, medium ,hard");
+  EXPECT_EQ(row.Item(-1), "easy, medium ,hard");
+
+  DTranslation format("f", "{} of {}", "", "", "", "", "", "", "", "", "", "", "");
+  EXPECT_EQ(format.Vars({"3", "12"}), "3 of 12");
+  EXPECT_EQ(format.Vars({}), "{} of {}");
+  EXPECT_EQ(format.ListVars({"3"}), "{} of {}");  // too few values: the text as written
+}
