@@ -6,8 +6,6 @@
 #include "text/language_host.h"
 
 #include <memory>
-#include <optional>
-#include <string>
 
 struct LanguageState {
   LanguageHost host;
