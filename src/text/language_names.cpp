@@ -8,10 +8,3 @@ std::string_view LanguageName(eLanguage language) {
   }
   return {};
 }
-
-std::optional<eLanguage> LanguageFromName(std::string_view name) {
-  for (const auto& [value, stored] : EnumPrefNames<eLanguage>::kNames) {
-    if (stored == name) return value;
-  }
-  return std::nullopt;
-}

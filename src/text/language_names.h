@@ -6,7 +6,6 @@
 #include "text/translation.h"
 
 #include <array>
-#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -17,10 +16,9 @@ inline constexpr std::array<eLanguage, kLanguageCount> kAllLanguages = {
     eLanguage::en, eLanguage::es, eLanguage::zh_CN, eLanguage::ja, eLanguage::ko,   eLanguage::fr,
     eLanguage::de, eLanguage::it, eLanguage::pt_PT, eLanguage::ru, eLanguage::zh_TW};
 
-// "None" and "LENGTH" for those two values, empty for anything outside the enumeration.
+// The stored name of a language ("zh_CN"); "None" and "LENGTH" for those two values, empty
+// for anything outside the enumeration.
 std::string_view LanguageName(eLanguage language);
-// The language of a stored name, exact spelling; none for any other text (also "None").
-std::optional<eLanguage> LanguageFromName(std::string_view name);
 
 // The preference "language" holds the value's name; None is never stored.
 template <>
