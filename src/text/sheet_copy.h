@@ -130,7 +130,7 @@ class Copy : public DTranslation {
       "復活", \
       "부활", \
       "revivre", \
-      "rinasci", \
+      "resuscita", \
       "reviver", \
       "возродиться") \
   ROW(common_earnDouble, \
@@ -216,7 +216,7 @@ class Copy : public DTranslation {
       "Quotidien", \
       "Giornaliero", \
       "Diário", \
-      "Ежедневно") \
+      "Ежедневный") \
   ROW(mode_dailyEndless, \
       "Daily Endless", \
       "Täglich endlos", \
@@ -228,7 +228,7 @@ class Copy : public DTranslation {
       "Infini quotidien", \
       "Infinito giornaliero", \
       "Infinito diário", \
-      "Бесконечный дня") \
+      "Ежедневный бесконечный") \
   ROW(mode_dailyChallenge, \
       "Daily Challenge", \
       "Tagesherausforderung", \
