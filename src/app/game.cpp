@@ -13,7 +13,7 @@ namespace app {
 std::unique_ptr<Game> Game::Start(Setup setup, std::string& error) {
   std::unique_ptr<Game> game(new Game());
   game->options_ = setup.options;
-  game->dataFolder_ = DataFolder::Open(setup.options.dataDir, error);
+  game->dataFolder_ = engine::DataFolder::Open(setup.options.dataDir, error);
   if (!game->dataFolder_) return nullptr;
 
   game->offscreen_ = std::move(setup.offscreen);
