@@ -193,20 +193,20 @@ std::string Preferences::Get(std::string_view key) const {
 
 void Preferences::Set(std::string_view key, std::string_view value) {
   entries_.insert_or_assign(std::string(key), std::string(value));
-  pending_.insert_or_assign(std::string(key), std::string(value));
+  if (!path_.empty()) pending_.insert_or_assign(std::string(key), std::string(value));
 }
 
 void Preferences::Delete(std::string_view key) {
   auto it = entries_.find(key);
   if (it == entries_.end()) return;
   entries_.erase(it);
-  pending_.insert_or_assign(std::string(key), std::nullopt);
+  if (!path_.empty()) pending_.insert_or_assign(std::string(key), std::nullopt);
 }
 
 void Preferences::DeleteAll() {
   entries_.clear();
   pending_.clear();
-  clearAll_ = true;
+  clearAll_ = !path_.empty();
 }
 
 void Preferences::Flush() {
