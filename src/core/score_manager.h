@@ -54,14 +54,14 @@ class ScoreManager {
   static bool IsSetLevelPlayed(std::string_view levelID);
   static void SetLevelPlayed(std::string_view levelID);
 
-  // Counts over the set-levels table. ---------------------------------------------
+  // Counts over the set-levels table.
   static int GetPerfectLevelCount();
   static int GetTotalCollectedCountForSetLevel();
   static int GetTotalCompletedSetLevels();
   static std::int64_t GetTotalDeathsForSetLevels();
   static int GetFurthestPlayedLevel();
 
-  // Unlocking of set levels by level number (position in the set-levels table). ----
+  // Unlocking of set levels by level number (position in the set-levels table).
   static bool IsLevelUnlocked(int levelNum, int crowns);
   static bool CanGoToNextSetLevel(int currentLevel);
 
@@ -95,7 +95,7 @@ class ScoreManager {
   static void SetDailyEndlessPlayed();
   static void ResetDailyEndless();
 
-  // Minimum-bounce levels, by row id. ---------------------------------------------
+  // Minimum-bounce levels, by row id.
   static void SetMinBounceLevelComplete(std::string_view levelID);
   static bool IsMinBounceLevelComplete(std::string_view levelID);
   static bool IsMinBounceLevelPlayed(std::string_view levelID);
