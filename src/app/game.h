@@ -6,14 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "app/data_folder.h"
 #include "app/launch_options.h"
+#include "engine/platform/data_folder.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/window.h"
 #include "engine/scene/engine.h"
 
 namespace engine {
 class Renderer;
-class Window;
 class GraphicsSystem;
 }  // namespace engine
 
@@ -50,7 +50,7 @@ class Game {
   Game() = default;
 
   LaunchOptions options_;
-  std::unique_ptr<DataFolder> dataFolder_;
+  std::unique_ptr<engine::DataFolder> dataFolder_;
   std::unique_ptr<engine::Window> offscreen_;
   std::unique_ptr<engine::Renderer> renderer_;
   std::unique_ptr<engine::Engine> engine_;

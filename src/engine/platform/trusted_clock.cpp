@@ -108,7 +108,7 @@ TrustedClock::TrustedClock(ClockSources sources) : sources_(std::move(sources)) 
 }
 
 TrustedClock::TrustedClock(std::filesystem::path dataDir, ClockSources sources)
-    : anchorPath_(std::move(dataDir) / kAnchorFileName), sources_(std::move(sources)) {
+    : anchorPath_(dataDir / kAnchorFileName), sources_(std::move(sources)) {
   std::string bootId = sources_.bootId();
   if (!bootId.empty() && LoadAnchor(bootId)) return;
   anchorWallTicks_ = sources_.wallUtcTicks();
