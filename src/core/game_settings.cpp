@@ -18,7 +18,8 @@ engine::Preferences& Store() { return engine::Services().Get<engine::Preferences
 // After an erase the display language is chosen again from the system's language and
 // stored. The language service lives above this folder, so the call is made from here.
 void ChooseDisplayLanguageAfterErase() {
-  // Wired to DTranslation::SetLanguage(None) once the text subsystem is in the game.
+  // To be DTranslation::SetLanguage(DTranslation::eLanguage::None) (text/translation.h),
+  // once the language service's own checks expect the erase to choose again.
 }
 
 }  // namespace

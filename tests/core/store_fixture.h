@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/encryptor.h"
+#include "core/game_settings.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/log.h"
 #include "engine/scene/service_store.h"
@@ -40,6 +41,8 @@ class Launch {
   explicit Launch(const std::filesystem::path& dataDir) {
     engine::Services().Emplace<engine::Preferences>(dataDir);
     Encryptor::SetDefaultKey(kDefaultKey);
+    // As in the game with its menus: progress is recorded.
+    GameSettings::SetHooks({.screenManagerExists = [] { return true; }});
   }
   engine::Preferences& Prefs() { return engine::Services().Get<engine::Preferences>(); }
 
