@@ -3,11 +3,14 @@
 #include "app/game_config.h"
 #include "app/quit_signals.h"
 #include "app/scenes/scenes.h"
+#include "app/service_wiring.h"
 #include "content/sheet_links.h"
 #include "core/encryptor.h"
 #include "engine/animation/animation_system.h"
+#include "engine/audio/audio_system.h"
 #include "engine/graphics/graphics_system.h"
 #include "engine/graphics/renderer.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/json.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/trusted_clock.h"
@@ -66,14 +69,22 @@ std::unique_ptr<Game> Game::Start(Setup setup, std::string& error) {
   engine::Engine& engine = *game->engine_;
   engine::ServiceStore& services = engine.Services();
   services.Emplace<engine::Preferences>(setup.options.dataDir);
-  services.Emplace<engine::TrustedClock>(setup.options.dataDir,
-                                         PlatformClock(engine.GetPlatform()));
+  // A headless run keeps its clock in memory, so each run starts at the time it is given.
+  if (engine.GetPlatform().Headless()) {
+    services.Emplace<engine::TrustedClock>(PlatformClock(engine.GetPlatform()));
+  } else {
+    services.Emplace<engine::TrustedClock>(setup.options.dataDir,
+                                           PlatformClock(engine.GetPlatform()));
+  }
   services.Emplace<GameConfig>(config);
   Encryptor::SetDefaultKey(config.defaultKey);
   DataTypes::SheetLinks::SetHost(config.linkHost);
+  WireServices(config, setup.options.platform);
 
   engine.AddSystem<QuitSignalWatch>();
+  engine.AddSystem<engine::PhysicsWorld>();
   engine.AddSystem<engine::AnimationSystem>();
+  engine.AddSystem<engine::AudioSystem>(engine.GetPlatform());
   if (drawing) game->graphics_ = &engine.AddSystem<engine::GraphicsSystem>(*game->renderer_);
   engine.AddSystem<SavePreferences>();
 
