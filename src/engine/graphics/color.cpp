@@ -1,0 +1,30 @@
+#include "engine/graphics/color.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+std::uint8_t ToByte(float channel) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+std::uint32_t PackColor(const Color& color) {
+  const std::uint8_t bytes[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b),
+                                 ToByte(color.a)};
+  std::uint32_t packed;
+  std::memcpy(&packed, bytes, sizeof packed);
+  return packed;
+}
+
+Color UnpackColor(std::uint32_t packed) {
+  std::uint8_t bytes[4];
+  std::memcpy(bytes, &packed, sizeof packed);
+  return Color(bytes[0], bytes[1], bytes[2], bytes[3]) / 255.0f;
+}
+
+}  // namespace engine

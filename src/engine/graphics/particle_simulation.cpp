@@ -1,0 +1,152 @@
+#include "engine/graphics/particle_simulation.h"
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+glm::vec2 Turned(glm::vec2 v, float degrees) {
+  const float c = std::cos(glm::radians(degrees)), s = std::sin(glm::radians(degrees));
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+}  // namespace
+
+ParticleSimulation::ParticleSimulation(ParticleSettings settings, std::uint32_t seed)
+    : settings_(settings), random_(seed) {
+  particles_.reserve(static_cast<std::size_t>(std::max(settings_.max_particles, 1)));
+}
+
+void ParticleSimulation::Play() {
+  playing_ = true;
+  play_time_ = 0.0f;
+  emit_debt_ = 0.0f;
+  Emit(settings_.burst);
+}
+
+void ParticleSimulation::Stop() { playing_ = false; }
+
+void ParticleSimulation::Clear() { particles_.clear(); }
+
+void ParticleSimulation::Emit(int count) { EmitAt(position_, count, settings_.start_color); }
+
+void ParticleSimulation::EmitAt(glm::vec2 centre, int count, const Color& color) {
+  for (int i = 0; i < count; ++i) Spawn(centre, color);
+}
+
+void ParticleSimulation::Spawn(glm::vec2 centre, const Color& color) {
+  if (static_cast<int>(particles_.size()) >= settings_.max_particles) return;
+  const ParticleSettings& s = settings_;
+  glm::vec2 offset(0.0f), direction(1.0f, 0.0f);
+  switch (s.shape) {
+    case ParticleShape::Circle: {
+      const float angle = random_.Range(0.0f, 360.0f);
+      direction = Turned({1.0f, 0.0f}, angle);
+      offset = direction * s.radius * std::sqrt(random_.Unit());
+      break;
+    }
+    case ParticleShape::Cone:
+      direction = Turned({1.0f, 0.0f}, random_.Range(-s.cone_angle, s.cone_angle));
+      break;
+    case ParticleShape::Box:
+      offset = {random_.Range(-0.5f, 0.5f) * s.box.x, random_.Range(-0.5f, 0.5f) * s.box.y};
+      break;
+  }
+  Particle p;
+  p.position = centre + Turned(offset * s.shape_scale, rotation_);
+  p.velocity = Turned(direction, rotation_) * random_.Range(s.speed.min, s.speed.max);
+  p.rotation = random_.Range(s.rotation.min, s.rotation.max);
+  p.angular_velocity = random_.Range(s.angular_velocity.min, s.angular_velocity.max);
+  p.size = random_.Range(s.size.min, s.size.max);
+  p.color = color;
+  p.age = 0.0f;
+  p.lifetime = std::max(random_.Range(s.lifetime.min, s.lifetime.max), 1e-3f);
+  p.sub_emit_debt = 0.0f;
+  particles_.push_back(p);
+  if (sub_emitter_) {
+    sub_emitter_->EmitAt(p.position, sub_emitter_->settings_.burst,
+                         sub_emitter_->settings_.start_color);
+  }
+}
+
+void ParticleSimulation::Update(float dt) {
+  if (dt <= 0.0f) return;
+  if (playing_) {
+    play_time_ += dt;
+    const float emitting = play_time_ > settings_.duration && !settings_.looping
+                               ? dt - (play_time_ - settings_.duration)
+                               : dt;
+    emit_debt_ += std::max(emitting, 0.0f) * settings_.rate_over_time;
+    const int due = static_cast<int>(emit_debt_);
+    emit_debt_ -= static_cast<float>(due);
+    Emit(due);
+    if (settings_.looping && play_time_ > settings_.duration) {
+      play_time_ -= settings_.duration;
+      Emit(settings_.burst);
+    } else if (!settings_.looping && play_time_ >= settings_.duration) {
+      playing_ = false;
+    }
+  }
+
+  const float keep = std::max(0.0f, 1.0f - settings_.drag * dt);
+  for (std::size_t i = 0; i < particles_.size();) {
+    Particle& p = particles_[i];
+    p.age += dt;
+    if (p.age >= p.lifetime) {
+      p = particles_.back();
+      particles_.pop_back();
+      continue;
+    }
+    p.velocity = (p.velocity + settings_.gravity * dt) * keep;
+    p.position += p.velocity * dt;
+    p.rotation += p.angular_velocity * dt;
+    if (sub_emitter_ && sub_emitter_->settings_.rate_over_time > 0.0f) {
+      p.sub_emit_debt += dt * sub_emitter_->settings_.rate_over_time;
+      const int due = static_cast<int>(p.sub_emit_debt);
+      p.sub_emit_debt -= static_cast<float>(due);
+      sub_emitter_->EmitAt(p.position, due, sub_emitter_->settings_.start_color);
+    }
+    ++i;
+  }
+}
+
+void ParticleSimulation::Build(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices,
+                               bool feather) const {
+  static constexpr glm::vec2 kCorners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  static constexpr glm::vec2 kUvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (const Particle& p : particles_) {
+    const float t = p.age / p.lifetime;
+    const float half = 0.5f * p.size * glm::mix(1.0f, settings_.end_size, t);
+    Color color = p.color;
+    color.a *= glm::mix(1.0f, settings_.end_alpha, t);
+    const std::uint32_t solid = PackColor(color);
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    for (int c = 0; c < 4; ++c) {
+      vertices.push_back(
+          {p.position + Turned(kCorners[c] * half, p.rotation), kUvs[c], solid, glm::vec2(0.0f)});
+    }
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    if (!feather) continue;
+    color.a = 0.0f;
+    const std::uint32_t faded = PackColor(color);
+    for (int c = 0; c < 4; ++c) {
+      // A square corner's mitre: one pixel out along both of its edges.
+      Vertex v = vertices[base + static_cast<std::uint32_t>(c)];
+      v.color = faded;
+      v.extrude = Turned(kCorners[c], p.rotation);
+      vertices.push_back(v);
+    }
+    for (std::uint32_t c = 0; c < 4; ++c) {
+      const std::uint32_t n = (c + 1) % 4;
+      indices.insert(indices.end(),
+                     {base + c, base + n, base + 4 + n, base + c, base + 4 + n, base + 4 + c});
+    }
+  }
+}
+
+}  // namespace engine

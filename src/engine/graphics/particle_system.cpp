@@ -1,0 +1,65 @@
+#include "engine/graphics/particle_system.h"
+
+#include "engine/graphics/graphics_registry.h"
+#include "engine/graphics/renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/time.h"
+
+namespace engine {
+
+ParticleSystem::ParticleSystem(ParticleSettings settings, bool play_on_awake)
+    : play_on_awake_(play_on_awake), simulation_(std::make_unique<ParticleSimulation>(settings)) {}
+
+void ParticleSystem::Awake() {
+  // Seeded only now, inside the running engine, in the order the effects were made.
+  simulation_->Reseed(Graphics().next_particle_seed++);
+  if (play_on_awake_) Play();
+}
+
+void ParticleSystem::FollowObject() {
+  const Transform& transform = GetTransform();
+  simulation_->SetPosition(glm::vec2(transform.Position()));
+  simulation_->SetRotation(transform.Rotation());
+}
+
+void ParticleSystem::CheckSubEmitter() {
+  if (simulation_->BirthSubEmitter() && !sub_emitter_) simulation_->SetBirthSubEmitter(nullptr);
+}
+
+void ParticleSystem::Play() {
+  CheckSubEmitter();
+  FollowObject();
+  simulation_->Play();
+}
+
+void ParticleSystem::Emit(int count) {
+  CheckSubEmitter();
+  FollowObject();
+  simulation_->Emit(count);
+}
+
+void ParticleSystem::SetBirthSubEmitter(ParticleSystem* sub) {
+  if (sub == this) sub = nullptr;
+  sub_emitter_ = sub;
+  simulation_->SetBirthSubEmitter(sub ? sub->simulation_.get() : nullptr);
+}
+
+void ParticleSystem::Update() {
+  CheckSubEmitter();
+  FollowObject();
+  simulation_->Update(engine::Time::Delta());
+}
+
+void ParticleSystem::Draw(Renderer& renderer, const OrthographicView&) {
+  vertices_.clear();
+  indices_.clear();
+  const bool textured = material_ && material_->MainTexture();
+  simulation_->Build(vertices_, indices_, !textured);
+  renderer.DrawTriangles(vertices_, indices_,
+                         {.material = material_.get(),
+                          .layer = SortingLayer(),
+                          .order = SortingOrder(),
+                          .depth = GetTransform().Position().z});
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+// The compiled shader programs behind Shader::Unlit and Shader::Layered, with the
+// places of their inputs. Private to the renderer; needs a current context.
+#pragma once
+
+#include <string>
+
+namespace engine::detail {
+
+struct ProgramSlots {
+  unsigned program = 0;
+  int view_projection = -1, pixel = -1;
+  int tex1 = -1, tex2 = -1, st1 = -1, st2 = -1;
+  int color = -1, mid = -1, front = -1, tint = -1;
+  int offset = -1, stretch = -1, reveal = -1;
+};
+
+// Attribute places shared by both programs, matching Vertex.
+enum Attribute { kPosition = 0, kUv = 1, kColor = 2, kExtrude = 3 };
+
+// False and a reason when the driver rejects a program.
+bool BuildUnlit(ProgramSlots& out, std::string& error);
+bool BuildLayered(ProgramSlots& out, std::string& error);
+
+}  // namespace engine::detail

@@ -1,0 +1,51 @@
+#include "engine/graphics/svg_texture.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+
+#include "engine/scene/log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxSide = 4096;
+
+bool FarFrom(glm::ivec2 have, glm::ivec2 want) {
+  for (int axis = 0; axis < 2; ++axis) {
+    const float ratio = static_cast<float>(want[axis]) / static_cast<float>(have[axis]);
+    if (ratio > SvgTexture::kResizeRatio || ratio < 1.0f / SvgTexture::kResizeRatio) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<SvgTexture> SvgTexture::Load(const std::string& path, std::string& error) {
+  auto bytes = ReadFileBytes(path);
+  if (!bytes) {
+    error = "Cannot read the SVG picture " + path;
+    return std::nullopt;
+  }
+  return SvgTexture(std::move(*bytes), path);
+}
+
+SvgTexture::SvgTexture(std::vector<std::uint8_t> source, std::string name)
+    : source_(std::move(source)), name_(std::move(name)) {}
+
+const Texture* SvgTexture::At(glm::ivec2 pixels) {
+  pixels = glm::clamp(pixels, glm::ivec2(1), glm::ivec2(kMaxSide));
+  if (broken_ || (texture_ && !FarFrom(texture_->Size(), pixels))) return texture_.get();
+  std::string error;
+  auto image = RasteriseSvg(source_, pixels, error);
+  if (!image) {
+    LogError("{} ({})", error, name_);
+    broken_ = true;
+    return texture_.get();
+  }
+  texture_ = Texture::FromImage(*image);
+  texture_->SetName(name_);
+  return texture_.get();
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// A picture on the graphics card. Texture coordinates have (0, 0) at the bottom
+// left of the picture, as the meshes and the render textures use them.
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/graphics/image.h"
+
+namespace engine {
+
+enum class TextureWrap { Clamp, Repeat };
+
+class Texture {
+ public:
+  // `rgba` has rows from the top, as Image holds them. Needs a current context.
+  static std::unique_ptr<Texture> FromPixels(glm::ivec2 size, std::span<const std::uint8_t> rgba,
+                                             TextureWrap wrap = TextureWrap::Clamp);
+  static std::unique_ptr<Texture> FromImage(const Image& image,
+                                            TextureWrap wrap = TextureWrap::Clamp);
+  // An empty picture of that size (render textures draw into one).
+  static std::unique_ptr<Texture> Blank(glm::ivec2 size, TextureWrap wrap = TextureWrap::Clamp);
+
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // Replaces the pixels; the size must stay the same.
+  void Update(std::span<const std::uint8_t> rgba);
+  void SetWrap(TextureWrap wrap);
+
+  glm::ivec2 Size() const { return size_; }
+  unsigned GlName() const { return name_; }
+  const std::string& Name() const { return label_; }
+  void SetName(std::string name) { label_ = std::move(name); }
+
+ private:
+  Texture(unsigned name, glm::ivec2 size) : name_(name), size_(size) {}
+
+  unsigned name_;
+  glm::ivec2 size_;
+  std::string label_;
+};
+
+}  // namespace engine

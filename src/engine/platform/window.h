@@ -1,0 +1,55 @@
+// The game's window: an SDL window with an OpenGL ES 3.0 context, made current on
+// the calling thread. It reports its drawable size in pixels and the display's
+// density, and presents frames no faster than 60 a second.
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+struct WindowOptions {
+  std::string title = "Quibbly";
+  glm::ivec2 size{1280, 720};  // in screen points; ignored when fullscreen
+  bool fullscreen = false;
+  bool resizable = true;
+  bool vsync = true;
+  // Without pacing Present() returns at once (the headless lab steps as fast as it can).
+  bool pace_frames = true;
+};
+
+class Window {
+ public:
+  // Opens the window, or returns none and a one-line reason in `error` (no display,
+  // no usable OpenGL ES 3.0). The reason is meant to be printed as it stands.
+  static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  glm::ivec2 DrawableSize() const;  // pixels
+  glm::ivec2 Size() const;          // screen points (differs from pixels on dense screens)
+  // Dots per inch of the display the window is on; kDefaultDpi when the system can't tell.
+  float Dpi() const;
+  static constexpr float kDefaultDpi = 96.0f;
+
+  // Shows the finished frame, then waits out the rest of the frame when vsync did not.
+  void Present();
+  void SetFramePacing(bool on) { pace_frames_ = on; }
+  void SetTitle(const std::string& title);
+  // The video driver in use ("x11", "wayland", "offscreen", ...).
+  std::string DriverName() const;
+
+ private:
+  struct Handles;
+  explicit Window(std::unique_ptr<Handles> handles, bool pace_frames);
+
+  std::unique_ptr<Handles> handles_;
+  bool pace_frames_;
+  double last_present_seconds_ = 0.0;
+};
+
+}  // namespace engine
