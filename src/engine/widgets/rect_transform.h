@@ -67,7 +67,11 @@ class RectTransform : public Component {
   glm::vec2 ScreenToLocal(glm::vec2 screen) const;
 
  private:
-  void Invalidate() { dirty_ = true; }
+  // Own changes reach the Transform at once; widgets below follow when next asked.
+  void Invalidate() {
+    dirty_ = true;
+    Refresh();
+  }
 
   glm::vec2 anchorMin_{0.5f};
   glm::vec2 anchorMax_{0.5f};

@@ -107,7 +107,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
   RectTransform* content = content_.Get();
   if (!content || !IsActiveAndEnabled()) return;
   dragging_ = true;
-  pointerStart_ = Viewport()->ScreenToLocal(data.position);
+  // From where the finger went down, so the content stays under it from the start.
+  pointerStart_ = Viewport()->ScreenToLocal(data.pressPosition);
   contentStart_ = content->AnchoredPosition();
 }
 
