@@ -17,29 +17,26 @@ InputEvent Pointer(InputEvent::Type type, int source, float x, float y) {
 
 TEST(Input, FingersTakeTheLowestFreeIdAndQuickTapsAreNotLost) {
   engine::Input input;
-  glm::ivec2 screen{100, 100};
   input.BeginFrame({Pointer(InputEvent::Type::PointerDown, 7, 10, 10),
-                    Pointer(InputEvent::Type::PointerDown, 9, 20, 20)},
-                   screen);
+                    Pointer(InputEvent::Type::PointerDown, 9, 20, 20)});
   ASSERT_EQ(input.TouchCount(), 2);
   EXPECT_EQ(input.GetTouch(0).fingerId, 0);
   EXPECT_EQ(input.GetTouch(1).fingerId, 1);
-  EXPECT_EQ(input.GetTouch(0).position, glm::vec2(10, 90));  // from the bottom left
+  EXPECT_EQ(input.GetTouch(0).position, glm::vec2(10, 10));
 
-  input.BeginFrame({Pointer(InputEvent::Type::PointerUp, 7, 10, 10)}, screen);
+  input.BeginFrame({Pointer(InputEvent::Type::PointerUp, 7, 10, 10)});
   EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
   EXPECT_EQ(input.GetTouch(1).phase, TouchPhase::Stationary);
 
   // Down and up in the same frame: down now, up next frame, and id 0 is free again.
   input.BeginFrame({Pointer(InputEvent::Type::PointerDown, 3, 50, 50),
-                    Pointer(InputEvent::Type::PointerUp, 3, 50, 50)},
-                   screen);
+                    Pointer(InputEvent::Type::PointerUp, 3, 50, 50)});
   ASSERT_EQ(input.TouchCount(), 2);
   EXPECT_EQ(input.GetTouch(1).fingerId, 0);
   EXPECT_EQ(input.GetTouch(1).phase, TouchPhase::Began);
-  input.BeginFrame({}, screen);
+  input.BeginFrame({});
   EXPECT_EQ(input.GetTouch(1).phase, TouchPhase::Ended);
-  input.BeginFrame({}, screen);
+  input.BeginFrame({});
   EXPECT_EQ(input.TouchCount(), 1);
 }
 

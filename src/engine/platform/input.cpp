@@ -24,30 +24,29 @@ Input::Finger* Input::FindSource(int source) {
   return nullptr;
 }
 
-void Input::BeginFrame(const std::vector<InputEvent>& events, glm::ivec2 screenSize) {
+void Input::BeginFrame(const std::vector<InputEvent>& events) {
   // Fingers that ended last frame are gone now.
   std::erase_if(fingers_, [](const Finger& f) { return f.endReported; });
   back_ = false;
   wheel_ = 0;
   text_.clear();
-  auto flip = [&](glm::vec2 p) { return glm::vec2(p.x, static_cast<float>(screenSize.y) - p.y); };
 
   for (const InputEvent& event : events) {
     switch (event.type) {
       case InputEvent::Type::PointerDown: {
         if (FindSource(event.pointer)) break;
-        Finger finger{event.pointer, LowestFreeId(), flip(event.position), flip(event.position)};
+        Finger finger{event.pointer, LowestFreeId(), event.position, event.position};
         fingers_.push_back(finger);
         pointer_ = finger.position;
         break;
       }
       case InputEvent::Type::PointerMove:
-        pointer_ = flip(event.position);
+        pointer_ = event.position;
         if (Finger* finger = FindSource(event.pointer)) finger->position = pointer_;
         break;
       case InputEvent::Type::PointerUp:
         if (Finger* finger = FindSource(event.pointer)) {
-          finger->position = flip(event.position);
+          finger->position = event.position;
           finger->releasePending = true;
           pointer_ = finger->position;
         }

@@ -17,14 +17,14 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 struct Touch {
   int fingerId = 0;
   TouchPhase phase = TouchPhase::Began;
-  glm::vec2 position{0};       // pixels from the bottom left, as cameras expect
+  glm::vec2 position{0};       // pixels from the top left, as cameras take them
   glm::vec2 deltaPosition{0};  // since the last frame
 };
 
 class Input {
  public:
   // Turns this frame's platform events into touch states.
-  void BeginFrame(const std::vector<InputEvent>& events, glm::ivec2 screenSize);
+  void BeginFrame(const std::vector<InputEvent>& events);
 
   int TouchCount() const { return static_cast<int>(touches_.size()); }
   const Touch& GetTouch(int index) const { return touches_.at(index); }
@@ -32,7 +32,7 @@ class Input {
   bool BackPressed() const { return back_; }
   float WheelDelta() const { return wheel_; }
   const std::string& TextTyped() const { return text_; }
-  // The last known pointer position, for hover; pixels from the bottom left.
+  // The last known pointer position, for hover; pixels from the top left.
   glm::vec2 PointerPosition() const { return pointer_; }
 
   static Input& Current();

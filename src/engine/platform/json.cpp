@@ -64,6 +64,10 @@ struct JsonBuilder {
       case Json::Kind::Bool:
         return value.bool_;
       case Json::Kind::Number:
+        // Whole numbers are written as such: "bounces": 3, not 3.0.
+        if (std::floor(value.number_) == value.number_ && std::abs(value.number_) < 9e15) {
+          return static_cast<std::int64_t>(value.number_);
+        }
         return value.number_;
       case Json::Kind::String:
         return value.string_;

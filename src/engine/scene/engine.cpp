@@ -54,7 +54,7 @@ void Engine::HandleEvents() {
       world_->BroadcastFocus(focused_);
     }
   }
-  input_.BeginFrame(events_, platform_->ScreenSize());
+  input_.BeginFrame(events_);
 }
 
 void Engine::RunFrame() {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace app {
+namespace engine {
 
 class DataFolder {
  public:
@@ -25,4 +25,4 @@ class DataFolder {
   int lockFd_;
 };
 
-}  // namespace app
+}  // namespace engine

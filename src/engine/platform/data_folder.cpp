@@ -1,4 +1,4 @@
-#include "app/data_folder.h"
+#include "engine/platform/data_folder.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace app {
+namespace engine {
 
 std::unique_ptr<DataFolder> DataFolder::Open(const std::string& path, std::string& error) {
   std::error_code failure;
@@ -27,7 +27,7 @@ std::unique_ptr<DataFolder> DataFolder::Open(const std::string& path, std::strin
   // The lock goes with the process, so a crash never leaves the folder locked.
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
-    error = "Quibbly is already running on the data folder " + path;
+    error = "The game is already running on the data folder " + path;
     return nullptr;
   }
   return std::unique_ptr<DataFolder>(new DataFolder(path, fd));
@@ -38,4 +38,4 @@ DataFolder::~DataFolder() {
   ::close(lockFd_);
 }
 
-}  // namespace app
+}  // namespace engine

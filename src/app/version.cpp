@@ -1,3 +1,0 @@
-namespace app {
-const char* Version() { return QUIBBLY_VERSION; }
-}  // namespace app

@@ -1,0 +1,29 @@
+#include "core/audio_toggle.h"
+
+#include "core/audio_manager.h"
+
+void SoundMusicToggle::OnEnable() {
+  AudioManager& audio = AudioManager::Instance();
+  const float volume =
+      mode == SoundMusicToggleMode::Music ? audio.MusicVolume() : audio.SfxVolume();
+  Show(volume > 0.0f);
+}
+
+void SoundMusicToggle::ToggleSound() {
+  AudioManager& audio = AudioManager::Instance();
+  const bool turnOff = audio.SfxVolume() == 1.0f;
+  audio.SetSFXVolume(turnOff ? 0.0f : 1.0f);
+  Show(!turnOff);
+}
+
+void SoundMusicToggle::ToggleMusic() {
+  AudioManager& audio = AudioManager::Instance();
+  const bool turnOff = audio.MusicVolume() == 1.0f;
+  audio.SetMusicVolume(turnOff ? 0.0f : 1.0f);
+  Show(!turnOff);
+}
+
+void SoundMusicToggle::Show(bool on) {
+  if (onImage) onImage->SetActive(on);
+  if (offImage) offImage->SetActive(!on);
+}

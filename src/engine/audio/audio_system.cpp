@@ -1,0 +1,38 @@
+#include "engine/audio/audio_system.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/platform/platform.h"
+#include "engine/scene/time.h"
+
+namespace engine {
+
+AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device) : device_(std::move(device)) {}
+
+AudioSystem::AudioSystem(const Platform& platform)
+    : AudioSystem(platform.Headless() ? AudioDevice::OpenLoopback() : AudioDevice::Open()) {}
+
+AudioSystem* AudioSystem::Running() {
+  return Engine::Running() ? Engine::Current().FindSystem<AudioSystem>() : nullptr;
+}
+
+void AudioSystem::EndFrame() {
+  if (!device_->IsLoopback()) {
+    device_->Update();
+    return;
+  }
+  // Whole frames of sound for each frame of the clock; the remainder carries over.
+  pendingFrames_ += double(Time::UnscaledDelta()) * device_->SampleRate();
+  const double frames = std::floor(pendingFrames_);
+  pendingFrames_ -= frames;
+  const std::vector<float> mix = device_->Render(static_cast<int>(frames));
+  heard_.insert(heard_.end(), mix.begin(), mix.end());
+  const auto limit = static_cast<std::size_t>(kHeardSeconds * device_->SampleRate()) *
+                     static_cast<std::size_t>(kLoopbackChannels);
+  if (heard_.size() > limit) heard_.erase(heard_.begin(), heard_.end() - std::ptrdiff_t(limit));
+}
+
+std::vector<float> AudioSystem::TakeHeard() { return std::exchange(heard_, {}); }
+
+}  // namespace engine

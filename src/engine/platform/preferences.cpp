@@ -1,0 +1,261 @@
+#include "engine/platform/preferences.h"
+
+#include <sqlite3.h>
+
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "engine/scene/log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kBusyTimeoutMs = 200;
+constexpr const char* kSetAsideSuffix = ".unreadable";
+
+struct StatementCloser {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementCloser>;
+
+struct ConnectionCloser {
+  void operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
+};
+using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
+
+// Codes that say the file itself is not a store we can read, as opposed to a folder,
+// disk or lock that may come right later.
+bool MeansUnreadableFile(int code) {
+  int primary = code & 0xFF;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
+         primary == SQLITE_MISMATCH || primary == SQLITE_FORMAT;
+}
+
+}  // namespace
+
+struct Preferences::Database {
+  Connection connection;
+  Statement upsert;
+  Statement erase;
+  Statement eraseAll;
+
+  int Exec(const char* sql) {
+    return sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr);
+  }
+  std::string Error() const { return sqlite3_errmsg(connection.get()); }
+
+  int Prepare(const char* sql, Statement& out) {
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(connection.get(), sql, -1, &raw, nullptr);
+    out.reset(raw);
+    return code;
+  }
+
+  static int Step(const Statement& statement) {
+    int code = sqlite3_step(statement.get());
+    sqlite3_reset(statement.get());
+    sqlite3_clear_bindings(statement.get());
+    return code;
+  }
+
+  static void BindText(const Statement& statement, int index, std::string_view text) {
+    sqlite3_bind_text(statement.get(), index, text.data(), static_cast<int>(text.size()),
+                      SQLITE_TRANSIENT);
+  }
+};
+
+Preferences::Preferences() = default;
+
+Preferences::Preferences(std::filesystem::path dataDir, Options options)
+    : dir_(std::move(dataDir)), path_(dir_ / kFileName), options_(options) {
+  OpenAtLaunch();
+}
+
+Preferences::~Preferences() {
+  Flush();
+  if (HasUnsavedChanges()) {
+    LogError("Preferences: {} unsaved change(s) lost at exit", pending_.size());
+  }
+}
+
+void Preferences::OpenAtLaunch() {
+  OpenResult result = TryOpen(true);
+  if (result == OpenResult::Unreadable) {
+    SetAsideUnreadableFile();
+    entries_.clear();
+    if (path_.empty()) return;
+    result = TryOpen(true);
+  }
+  if (result != OpenResult::Opened) {
+    saveFailing_ = true;
+    LogWarning("Preferences: could not open {} ({}); progress is kept until it can be saved",
+               path_.string(), lastError_);
+  }
+}
+
+Preferences::OpenResult Preferences::TryOpen(bool loadEntries) {
+  db_.reset();
+  std::error_code ignored;
+  std::filesystem::create_directories(dir_, ignored);
+  auto db = std::make_unique<Database>();
+  sqlite3* raw = nullptr;
+  int code =
+      sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  db->connection.reset(raw);
+  if (code != SQLITE_OK) {
+    lastError_ = raw ? sqlite3_errmsg(raw) : "out of memory";
+    return OpenResult::Unavailable;
+  }
+  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+
+  auto fail = [&](int failed) {
+    lastError_ = db->Error();
+    return MeansUnreadableFile(failed) ? OpenResult::Unreadable : OpenResult::Unavailable;
+  };
+  if ((code = db->Exec("PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(code);
+  if ((code = db->Exec("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(code);
+  if (options_.maxPageCount > 0) {
+    std::string cap = "PRAGMA max_page_count=" + std::to_string(options_.maxPageCount);
+    db->Exec(cap.c_str());
+  }
+  code = db->Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT)");
+  if (code != SQLITE_OK && (code & 0xFF) != SQLITE_READONLY) return fail(code);
+
+  Statement check;
+  if ((code = db->Prepare("PRAGMA quick_check", check)) != SQLITE_OK) return fail(code);
+  if (sqlite3_step(check.get()) != SQLITE_ROW ||
+      std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0))) !=
+          "ok") {
+    lastError_ = "its integrity check failed";
+    return OpenResult::Unreadable;
+  }
+  check.reset();
+
+  if (loadEntries) {
+    Statement all;
+    if ((code = db->Prepare("SELECT key, value FROM prefs", all)) != SQLITE_OK) return fail(code);
+    while ((code = sqlite3_step(all.get())) == SQLITE_ROW) {
+      auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0));
+      auto* value = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 1));
+      if (key) entries_[key] = value ? value : "";
+    }
+    if (code != SQLITE_DONE) return fail(code);
+  }
+
+  if ((code = db->Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", db->upsert)) !=
+          SQLITE_OK ||
+      (code = db->Prepare("DELETE FROM prefs WHERE key = ?1", db->erase)) != SQLITE_OK ||
+      (code = db->Prepare("DELETE FROM prefs", db->eraseAll)) != SQLITE_OK) {
+    return fail(code);
+  }
+  db_ = std::move(db);
+  return OpenResult::Opened;
+}
+
+void Preferences::SetAsideUnreadableFile() {
+  db_.reset();
+  std::filesystem::path aside;
+  for (int n = 1;; ++n) {
+    aside = n == 1 ? fmt::format("{}{}", path_.string(), kSetAsideSuffix)
+                   : fmt::format("{}{}-{}", path_.string(), kSetAsideSuffix, n);
+    std::error_code exists;
+    if (!std::filesystem::exists(aside, exists) && !exists) break;
+  }
+  std::error_code error;
+  std::filesystem::rename(path_, aside, error);
+  // The log and index files belong to the file set aside, not to the fresh one.
+  for (const char* companion : {"-wal", "-shm"}) {
+    std::filesystem::path from = path_, to = aside;
+    from += companion;
+    to += companion;
+    std::error_code ignored;
+    if (std::filesystem::exists(from, ignored)) std::filesystem::rename(from, to, ignored);
+  }
+  if (error) {
+    LogError("Preferences: {} can't be read nor moved aside ({}); progress won't be saved",
+             path_.string(), error.message());
+    // Never write over it: keep the store in memory only.
+    dir_.clear();
+    path_.clear();
+    return;
+  }
+  LogWarning("Preferences: {} could not be read ({}); kept it as {} and started afresh",
+             path_.string(), lastError_, aside.string());
+}
+
+bool Preferences::Has(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+
+std::string Preferences::Get(std::string_view key) const {
+  auto it = entries_.find(key);
+  return it == entries_.end() ? std::string() : it->second;
+}
+
+void Preferences::Set(std::string_view key, std::string_view value) {
+  entries_.insert_or_assign(std::string(key), std::string(value));
+  pending_.insert_or_assign(std::string(key), std::string(value));
+}
+
+void Preferences::Delete(std::string_view key) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return;
+  entries_.erase(it);
+  pending_.insert_or_assign(std::string(key), std::nullopt);
+}
+
+void Preferences::DeleteAll() {
+  entries_.clear();
+  pending_.clear();
+  clearAll_ = true;
+}
+
+void Preferences::Flush() {
+  if (!HasUnsavedChanges() || path_.empty()) return;
+  if (!db_) {
+    if (TryOpen(false) != OpenResult::Opened) {
+      ReportSaveFailure(lastError_);
+      return;
+    }
+  }
+  if (!WritePending()) return;
+  pending_.clear();
+  clearAll_ = false;
+  if (saveFailing_) {
+    saveFailing_ = false;
+    LogInfo("Preferences: saving again to {}", path_.string());
+  }
+}
+
+bool Preferences::WritePending() {
+  Database& db = *db_;
+  auto failed = [&](const char* step) {
+    std::string why = std::string(step) + ": " + db.Error();
+    db.Exec("ROLLBACK");
+    ReportSaveFailure(why);
+    return false;
+  };
+  if (db.Exec("BEGIN IMMEDIATE") != SQLITE_OK) return failed("begin");
+  if (clearAll_ && Database::Step(db.eraseAll) != SQLITE_DONE) return failed("erase all");
+  for (const auto& [key, value] : pending_) {
+    int code;
+    if (value) {
+      Database::BindText(db.upsert, 1, key);
+      Database::BindText(db.upsert, 2, *value);
+      code = Database::Step(db.upsert);
+    } else {
+      Database::BindText(db.erase, 1, key);
+      code = Database::Step(db.erase);
+    }
+    if (code != SQLITE_DONE) return failed("write");
+  }
+  if (db.Exec("COMMIT") != SQLITE_OK) return failed("commit");
+  return true;
+}
+
+void Preferences::ReportSaveFailure(std::string_view why) {
+  if (saveFailing_) return;
+  saveFailing_ = true;
+  LogWarning("Preferences: could not save to {} ({}); will try again", path_.string(), why);
+}
+
+}  // namespace engine

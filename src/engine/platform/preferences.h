@@ -1,0 +1,75 @@
+// The key-value store that keeps the player's progress: texts under text keys, in
+// prefs.db of the data folder. Writes are held in memory (reads see them at once)
+// until Flush(), which the engine calls at the end of each frame and which saves the
+// frame's changes in one transaction.
+//
+// Bad luck is absorbed: a file that can't be read is set aside under another name and
+// the game starts afresh; when the disk is full or the folder can't be written the game
+// goes on, says so once in the log, and saves what is pending at a later flush.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct PreferencesOptions {
+  // Caps the file's size in database pages; 0 leaves it unlimited. Lets a test run
+  // out of room without filling a real disk.
+  std::int64_t maxPageCount = 0;
+};
+
+class Preferences {
+ public:
+  static constexpr const char* kFileName = "prefs.db";
+  using Options = PreferencesOptions;
+
+  // Keeps everything in memory only (nothing is saved); for tools and tests.
+  Preferences();
+  explicit Preferences(std::filesystem::path dataDir, Options options = {});
+  ~Preferences();
+  Preferences(const Preferences&) = delete;
+  Preferences& operator=(const Preferences&) = delete;
+
+  bool Has(std::string_view key) const;
+  // The entry's text; the empty text when there is none.
+  std::string Get(std::string_view key) const;
+  void Set(std::string_view key, std::string_view value);
+  void Delete(std::string_view key);
+  void DeleteAll();
+
+  // Saves every change since the last successful flush in one transaction; does
+  // nothing when nothing changed. A failed save keeps the changes for the next call.
+  void Flush();
+  bool HasUnsavedChanges() const { return clearAll_ || !pending_.empty(); }
+  // Where the entries are saved; empty for a store kept in memory.
+  const std::filesystem::path& FilePath() const { return path_; }
+
+ private:
+  struct Database;
+  enum class OpenResult { Opened, Unreadable, Unavailable };
+
+  void OpenAtLaunch();
+  OpenResult TryOpen(bool loadEntries);
+  void SetAsideUnreadableFile();
+  bool WritePending();
+  void ReportSaveFailure(std::string_view why);
+
+  std::filesystem::path dir_;
+  std::filesystem::path path_;
+  Options options_;
+  std::unique_ptr<Database> db_;
+  std::map<std::string, std::string, std::less<>> entries_;
+  // Changed keys since the last save: a text to write, or none to delete.
+  std::map<std::string, std::optional<std::string>, std::less<>> pending_;
+  std::string lastError_;
+  bool clearAll_ = false;
+  bool saveFailing_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "tools/lab/lab_game.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/platform/window.h"
+
+namespace lab {
+namespace {
+// The lab's finger; a second one is never needed by the player it plays as.
+constexpr int kFinger = 1;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+}  // namespace
+
+bool ParseLocalTime(const std::string& text, std::int64_t& micros, int& offsetMinutes) {
+  std::tm local{};
+  if (!strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &local)) return false;
+  local.tm_isdst = -1;
+  std::time_t seconds = std::mktime(&local);
+  if (seconds == -1) return false;
+  micros = static_cast<std::int64_t>(seconds) * 1000000;
+  offsetMinutes = static_cast<int>(local.tm_gmtoff / 60);
+  return true;
+}
+
+std::unique_ptr<LabGame> LabGame::Start(const LabOptions& options, std::string& error) {
+  auto lab = std::make_unique<LabGame>();
+  auto platform = std::make_unique<engine::HeadlessPlatform>(options.game.windowSize);
+  if (!options.now.empty()) {
+    std::int64_t micros = 0;
+    int offset = 0;
+    if (!ParseLocalTime(options.now, micros, offset)) {
+      error = "--now takes a local time such as 2026-03-01T12:00:00, not " + options.now;
+      return nullptr;
+    }
+    platform->SetWallClock(micros, offset);
+  }
+  lab->platform_ = platform.get();
+
+  app::Game::Setup setup;
+  setup.options = options.game;
+  setup.platform = std::move(platform);
+  if (options.pictures) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::WindowOptions window;
+    window.size = options.game.windowSize;
+    window.pace_frames = false;
+    window.vsync = false;
+    setup.offscreen = engine::Window::Open(window, error);
+    if (!setup.offscreen) return nullptr;
+  }
+  lab->game_ = app::Game::Start(std::move(setup), error);
+  if (!lab->game_) return nullptr;
+  return lab;
+}
+
+void LabGame::Frames(int count) {
+  for (int i = 0; i < count && !Engine().QuitRequested(); ++i) game_->Step();
+}
+
+void LabGame::Seconds(double seconds) { Frames(static_cast<int>(seconds / kFrameSeconds + 0.5)); }
+
+void LabGame::Press(glm::vec2 pixels) {
+  engine::InputEvent event;
+  event.type = engine::InputEvent::Type::PointerDown;
+  event.pointer = kFinger;
+  event.position = pixels;
+  platform_->Push(event);
+}
+
+void LabGame::Release(glm::vec2 pixels) {
+  engine::InputEvent event;
+  event.type = engine::InputEvent::Type::PointerUp;
+  event.pointer = kFinger;
+  event.position = pixels;
+  platform_->Push(event);
+}
+
+void LabGame::MoveTo(glm::vec2 pixels) {
+  engine::InputEvent event;
+  event.type = engine::InputEvent::Type::PointerMove;
+  event.pointer = kFinger;
+  event.position = pixels;
+  platform_->Push(event);
+}
+
+void LabGame::Back() {
+  engine::InputEvent event;
+  event.type = engine::InputEvent::Type::Back;
+  platform_->Push(event);
+}
+
+void LabGame::Away(double seconds) {
+  engine::InputEvent event;
+  event.type = engine::InputEvent::Type::Focus;
+  event.focused = false;
+  platform_->Push(event);
+  Frames(1);
+  // Away from the game, its clock still runs: the wall clock moves on without frames.
+  platform_->WaitForNextFrame(seconds);
+  event.focused = true;
+  platform_->Push(event);
+  Frames(1);
+}
+
+}  // namespace lab

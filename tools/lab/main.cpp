@@ -1,0 +1,50 @@
+// quibbly-lab: the makers' tool. It runs the real game headless and reaches it
+// only as a player does; results go to standard output as JSON lines and the
+// game's log to standard error.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "engine/platform/command_line.h"
+#include "tools/lab/drive.h"
+#include "tools/lab/lab_game.h"
+
+int main(int argc, char** argv) {
+  lab::LabOptions options;
+  app::LaunchOptionTexts texts;
+  long long seed = -1;
+  engine::CommandLine cli("quibbly-lab", "The makers' tool: runs the real game headless.");
+  cli.SetVersion(QUIBBLY_VERSION);
+  app::AddLaunchOptions(cli, options.game, texts);
+  cli.AddOption("--now", options.now, "The local time to start at, as 2026-03-01T12:00:00");
+  cli.AddOption("--seed", seed, "The seed of the game's random generator");
+  std::string scriptPath;
+  auto& drive = cli.AddSubcommand("drive", "Run a script of steps, one a line (- for stdin)");
+  drive.AddPositional("FILE", scriptPath, "The script");
+  cli.RequireSubcommand();
+  if (auto exit = cli.Parse(argc, argv)) return *exit;
+  if (auto error = app::FinishLaunchOptions(options.game, texts)) {
+    std::fprintf(stderr, "quibbly-lab: %s\n", error->c_str());
+    return 2;
+  }
+  if (seed >= 0) options.seed = seed;
+
+  std::string error;
+  auto game = lab::LabGame::Start(options, error);
+  if (!game) {
+    std::fprintf(stderr, "quibbly-lab: %s\n", error.c_str());
+    return 1;
+  }
+  if (drive.Chosen()) {
+    std::ifstream file;
+    if (scriptPath != "-") {
+      file.open(scriptPath);
+      if (!file) {
+        std::fprintf(stderr, "quibbly-lab: cannot read %s\n", scriptPath.c_str());
+        return 1;
+      }
+    }
+    return lab::Drive(*game, scriptPath == "-" ? std::cin : file, std::cout) ? 0 : 1;
+  }
+  return 0;
+}
