@@ -55,7 +55,9 @@ const CanvasScaling& Canvas::Scaling() {
 glm::vec2 Canvas::ScreenToWorld(glm::vec2 screen) {
   const CanvasScaling& scaling = Scaling();
   glm::vec2 centre = scaling.viewportMin + scaling.viewportSize * 0.5f;
-  return Object().GetTransform().TransformPoint((screen - centre) / scaling.scale);
+  // Screen rows run downward, canvas units upward.
+  glm::vec2 units(screen.x - centre.x, centre.y - screen.y);
+  return Object().GetTransform().TransformPoint(units / scaling.scale);
 }
 
 Graphic* Canvas::Raycast(glm::vec2 screen) {

@@ -35,7 +35,8 @@ class Canvas : public Drawable {
   // Re-fits to the screen; the root rectangle changes size only when the fit does.
   void UpdateScaling();
 
-  // A screen point (pixels from the bottom left) in world units of the canvas's space.
+  // A screen point (pixels from the top left, as touches arrive) in world units of the
+  // canvas's space.
   glm::vec2 ScreenToWorld(glm::vec2 screen);
 
   // The camera that shows this canvas; its height is kept at the screen's height in

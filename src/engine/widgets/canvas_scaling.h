@@ -14,7 +14,7 @@ inline constexpr float kWidestCanvasAspect = 21.0f / 9.0f;
 struct CanvasScaling {
   float scale = 1;            // screen pixels per canvas unit
   glm::vec2 size{0};          // the canvas in units: the reference, widened or heightened
-  glm::vec2 viewportMin{0};   // the canvas on screen, pixels from the bottom left
+  glm::vec2 viewportMin{0};   // the canvas on screen, pixels from the top left
   glm::vec2 viewportSize{0};  // the rest of the screen shows bars
   bool operator==(const CanvasScaling&) const = default;
 };

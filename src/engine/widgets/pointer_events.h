@@ -13,7 +13,7 @@ namespace engine::ui {
 
 struct PointerEventData {
   int pointerId = 0;
-  glm::vec2 position{0};       // screen pixels from the bottom left
+  glm::vec2 position{0};       // screen pixels from the top left
   glm::vec2 delta{0};          // since the last frame
   glm::vec2 pressPosition{0};  // where the finger went down
   glm::vec2 scrollDelta{0};    // wheel lines; y positive away from the player

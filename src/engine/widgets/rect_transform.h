@@ -63,7 +63,7 @@ class RectTransform : public Component {
   RectTransform* ParentRect() const;
   // The canvas this widget is drawn on, or none.
   Canvas* GetCanvas() const;
-  // A screen point (pixels from the bottom left) in this widget's own space.
+  // A screen point (pixels from the top left) in this widget's own space.
   glm::vec2 ScreenToLocal(glm::vec2 screen) const;
 
  private:

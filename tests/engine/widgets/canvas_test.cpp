@@ -59,11 +59,12 @@ TEST(Canvas, ElementsAnchoredToCornersStayOnScreenAtEveryShape) {
     settings.SetAnchors({1, 0}, {1, 0});
 
     CanvasScaling fit = FitCanvas(screen.pixels);
-    glm::vec2 topLeft = fit.viewportMin + glm::vec2(0, fit.viewportSize.y);
-    glm::vec2 bottomRight = fit.viewportMin + glm::vec2(fit.viewportSize.x, 0);
+    // Screen pixels from the top left: the canvas's corners lie just inside the bars.
+    glm::vec2 topLeft = fit.viewportMin;
+    glm::vec2 bottomRight = fit.viewportMin + fit.viewportSize;
     glm::vec2 inset = glm::vec2(kInset) * fit.scale;
-    EXPECT_EQ(ui.events->Raycast(topLeft + glm::vec2(inset.x, -inset.y)), &back.Object());
-    EXPECT_EQ(ui.events->Raycast(bottomRight + glm::vec2(-inset.x, inset.y)), &settings.Object());
+    EXPECT_EQ(ui.events->Raycast(topLeft + inset), &back.Object());
+    EXPECT_EQ(ui.events->Raycast(bottomRight - inset), &settings.Object());
   }
 }
 

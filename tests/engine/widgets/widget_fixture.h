@@ -45,20 +45,19 @@ struct WidgetFixture : ::testing::Test {
 
   glm::vec2 ToScreen(glm::vec2 canvasUnits) {
     const engine::ui::CanvasScaling& fit = canvas->Scaling();
-    return fit.viewportMin + fit.viewportSize * 0.5f + canvasUnits * fit.scale;
+    glm::vec2 centre = fit.viewportMin + fit.viewportSize * 0.5f;
+    return centre + glm::vec2(canvasUnits.x, -canvasUnits.y) * fit.scale;  // rows run down
   }
 
   // One frame of input: the events, then the event system's turn.
   void Frame(std::vector<engine::InputEvent> frameEvents = {}) {
-    glm::ivec2 screen = engine::Graphics().screen_size;
-    input.BeginFrame(frameEvents, screen);
+    input.BeginFrame(frameEvents);
     events->ProcessInput(input);
   }
   engine::InputEvent Finger(engine::InputEvent::Type type, glm::vec2 canvasUnits) {
-    glm::vec2 pixels = ToScreen(canvasUnits);
     engine::InputEvent event;
     event.type = type;
-    event.position = {pixels.x, static_cast<float>(engine::Graphics().screen_size.y) - pixels.y};
+    event.position = ToScreen(canvasUnits);
     return event;
   }
   void Down(glm::vec2 at) { Frame({Finger(engine::InputEvent::Type::PointerDown, at)}); }
