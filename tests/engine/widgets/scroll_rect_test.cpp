@@ -48,6 +48,23 @@ TEST_F(ScrollTest, LetGoWhileMovingGlidesSlowingDownThenStops) {
   EXPECT_EQ(X(), lastX);
 }
 
+TEST_F(ScrollTest, AFlickOfTheFingerKeepsTheListGoingAfterItLifts) {
+  Down({200, 0});
+  for (int step = 1; step <= 6; ++step) {
+    MoveTo({200 - 40.0f * step, 0});
+    scroll.Step(kFrame);
+  }
+  Up({-40, 0});
+  Frame();
+  float lifted = X();
+  EXPECT_LT(scroll.Velocity().x, -500);
+  scroll.Step(kFrame);
+  EXPECT_LT(X(), lifted);
+
+  Down({0, 0});  // a finger on the gliding list stops it
+  EXPECT_EQ(scroll.Velocity().x, 0);
+}
+
 TEST_F(ScrollTest, PulledPastTheStartItSpringsBackWithoutOvershooting) {
   content.SetAnchoredPosition({-150, 0});  // 150 units of gap on the left
   for (int frame = 0; frame < 60; ++frame) {
