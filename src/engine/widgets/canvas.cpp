@@ -60,13 +60,18 @@ glm::vec2 Canvas::ScreenToWorld(glm::vec2 screen) {
   return Object().GetTransform().TransformPoint(units / scaling.scale);
 }
 
+glm::vec2 Canvas::WorldToScreen(glm::vec2 world) {
+  const CanvasScaling& scaling = Scaling();
+  glm::vec2 centre = scaling.viewportMin + scaling.viewportSize * 0.5f;
+  glm::vec2 units = Object().GetTransform().InverseTransformPoint(world) * scaling.scale;
+  return {centre.x + units.x, centre.y - units.y};
+}
+
 Graphic* Canvas::Raycast(glm::vec2 screen) {
   glm::vec2 world = ScreenToWorld(screen);
   Graphic* top = nullptr;
   ForEachGraphic([&](Graphic& graphic, const GroupState& state) {
     if (!graphic.RaycastTarget() || !state.Hittable()) return;
-    RectTransform& rect = graphic.GetRectTransform();
-    rect.Refresh();
     glm::vec2 local = graphic.Object().GetTransform().InverseTransformPoint(world);
     if (graphic.HitTest(local)) top = &graphic;
   });

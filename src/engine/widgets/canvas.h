@@ -38,6 +38,7 @@ class Canvas : public Drawable {
   // A screen point (pixels from the top left, as touches arrive) in world units of the
   // canvas's space.
   glm::vec2 ScreenToWorld(glm::vec2 screen);
+  glm::vec2 WorldToScreen(glm::vec2 world);
 
   // The camera that shows this canvas; its height is kept at the screen's height in
   // canvas units, so one unit is ScaleFactor() pixels.
@@ -68,6 +69,7 @@ class Canvas : public Drawable {
       state.Apply(*group);
     }
     if (state.alpha <= 0) return;
+    if (auto* rect = object.GetComponent<RectTransform>()) rect->Refresh();
     for (auto& component : object.Components()) {
       auto* graphic = dynamic_cast<Graphic*>(component.get());
       if (graphic && graphic->IsActiveAndEnabled()) visit(*graphic, state);

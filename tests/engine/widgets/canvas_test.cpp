@@ -65,6 +65,10 @@ TEST(Canvas, ElementsAnchoredToCornersStayOnScreenAtEveryShape) {
     glm::vec2 inset = glm::vec2(kInset) * fit.scale;
     EXPECT_EQ(ui.events->Raycast(topLeft + inset), &back.Object());
     EXPECT_EQ(ui.events->Raycast(bottomRight - inset), &settings.Object());
+    glm::vec2 settingsOnScreen =
+        ui.canvas->WorldToScreen(settings.Object().GetTransform().Position());
+    EXPECT_NEAR(settingsOnScreen.x, (bottomRight - inset).x, 0.01f);
+    EXPECT_NEAR(settingsOnScreen.y, (bottomRight - inset).y, 0.01f);
   }
 }
 
