@@ -7,6 +7,7 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <functional>
@@ -81,11 +82,9 @@ struct PlaneTransform {
   }
 };
 
-std::uint32_t WithoutAlpha(std::uint32_t packed) {
-  Color c = UnpackColor(packed);
-  c.a = 0.0f;
-  return PackColor(c);
-}
+// Alpha is the fourth byte in memory, the top byte of the word on this byte order.
+static_assert(std::endian::native == std::endian::little);
+constexpr std::uint32_t WithoutAlpha(std::uint32_t packed) { return packed & 0x00ffffffu; }
 
 }  // namespace
 
