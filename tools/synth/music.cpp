@@ -96,7 +96,7 @@ void Kick(std::span<float> out) {
   for (std::size_t i = 0; i < out.size(); ++i) {
     const float t = Time(i);
     const float hz = 50 + 100 * Decay(t, 0.03f);
-    out[i] += std::fmin(t / 0.001f, 1.0f) * Decay(t, 0.25f) * Sine(ph.Next(hz));
+    out[i] += 0.8f * std::fmin(t / 0.001f, 1.0f) * Decay(t, 0.25f) * Sine(ph.Next(hz));
   }
 }
 
@@ -155,7 +155,7 @@ void Pad(std::span<float> dry, std::span<float> room, float hz, float level) {
 }
 
 void Arpeggio(Buses& buses, std::size_t start, int midi, Rng& rng) {
-  constexpr float kLevel = 0.22f;
+  constexpr float kLevel = 0.3f;
   constexpr float kRingSeconds = 0.6f;
   std::vector<float> note(std::size_t(Samples(kRingSeconds)), 0.0f);
   PlayNote(Voice::Pluck, {MidiHz(midi), 0.45f, 0}, rng, note);
@@ -200,7 +200,7 @@ void BassLine(const Section& section, const Chord& chord, std::vector<float>& ou
 
 void Bar(const Section& section, const Chord& chord, std::size_t barStart, Buses& buses, Rng& rng) {
   constexpr int kPadLowest = 55;  // G3
-  constexpr float kPadLevel = 0.08f;
+  constexpr float kPadLevel = 0.1f;
   constexpr float kBassLevel = 0.35f;
   if (section.pad > 0) {
     for (int interval : {0, chord.third, 7}) {

@@ -77,7 +77,7 @@ void PulseLead(const Note& n, Rng&, std::span<float> out) {
   for (std::size_t i = 0; i < out.size(); ++i) {
     const float t = Time(i);
     const float width = 0.5f + 0.25f * std::sin(2 * kPi * 3 * t);
-    const float p = ph.Next(n.hz * Semitones(n.bend * Decay(t, 0.02f)));
+    const float p = ph.Next(n.hz * Semitones(n.bend * Decay(t, 0.008f)));
     const float cutoff = n.hz * (1.5f + 10 * n.tone * Decay(t, 0.08f));
     const float s = filter.Process(Pulse(p, ph.Step(), width), cutoff, 0.5f).low;
     out[i] += Attack(t, 0.002f) * Decay(t, 0.3f) * s;
