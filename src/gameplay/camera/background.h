@@ -10,6 +10,7 @@
 #include <string>
 
 #include "content/d_theme.h"
+#include "content/sheet_backgrounds.h"
 #include "content/themed_element.h"
 
 namespace engine {
@@ -19,16 +20,17 @@ class Texture;
 
 class Background : public ThemedElement {
  public:
-  // Loads the art of a background by its id ("Textures/BG/" + id); none when missing.
-  using TextureLoader = std::function<const engine::Texture*(const std::string& id)>;
+  // Loads a background's art by its resource path ("Textures/BG/" + the row's id) and
+  // names the texture by the id; none when there is no such art.
+  using TextureLoader = std::function<const engine::Texture*(const std::string& path)>;
   static void SetTextureLoader(TextureLoader loader);
 
   DTheme::ThemeElement element2 = DTheme::ThemeElement::g_fog2;
   glm::vec2 topParallaxAmount{0.9f, 0.2f};
   glm::vec2 midParallaxAmount{0.45f, 0.1f};
 
-  // Shows the background of that id; the one already shown loads nothing.
-  void SetBackgroundTexture(const std::string& id);
+  // Shows a row of the backgrounds table; the one already shown loads nothing.
+  void SetBackgroundTexture(const DataTypes::Backgrounds& background);
   void RefreshTheme() override;
   engine::Material* GetMaterial() const { return material_.get(); }
 

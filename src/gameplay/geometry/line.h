@@ -53,6 +53,7 @@ class Line : public engine::Component {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   void CalculateLine();
