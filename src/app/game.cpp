@@ -1,20 +1,60 @@
 #include "app/game.h"
 
+#include "app/game_config.h"
 #include "app/quit_signals.h"
 #include "app/scenes/scenes.h"
+#include "content/sheet_links.h"
+#include "core/encryptor.h"
 #include "engine/animation/animation_system.h"
 #include "engine/graphics/graphics_system.h"
 #include "engine/graphics/renderer.h"
+#include "engine/platform/json.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/trusted_clock.h"
 #include "engine/platform/window.h"
 #include "engine/scene/log.h"
 
 namespace app {
+namespace {
+
+// Saves the frame's changed preferences, once a frame after everything else.
+class SavePreferences : public engine::System {
+ public:
+  void EndFrame() override {
+    if (auto* preferences = engine::Services().Find<engine::Preferences>()) preferences->Flush();
+  }
+};
+
+// The trusted clock reads the platform, so a headless run keeps its scripted time.
+engine::ClockSources PlatformClock(engine::Platform& platform) {
+  engine::ClockSources sources;
+  sources.wallUtcTicks = [&platform] {
+    return engine::kUnixEpochTicks + platform.WallClockMicros() * 10;
+  };
+  sources.bootNanoseconds = [&platform] { return platform.BootClockMicros() * 1000; };
+  sources.bootId = [&platform] { return platform.BootId(); };
+  sources.localOffsetTicks = [&platform](std::int64_t utcTicks) {
+    std::int64_t micros = (utcTicks - engine::kUnixEpochTicks) / 10;
+    return static_cast<std::int64_t>(platform.UtcOffsetMinutes(micros)) * 60 *
+           engine::kTicksPerSecond;
+  };
+  return sources;
+}
+
+}  // namespace
 
 std::unique_ptr<Game> Game::Start(Setup setup, std::string& error) {
   std::unique_ptr<Game> game(new Game());
   game->options_ = setup.options;
   game->dataFolder_ = engine::DataFolder::Open(setup.options.dataDir, error);
   if (!game->dataFolder_) return nullptr;
+  GameConfig config;
+  try {
+    config = LoadGameConfig(AssetsDir() + "/settings.json", setup.options.settingsFile);
+  } catch (const engine::JsonError& bad) {
+    error = bad.what();
+    return nullptr;
+  }
 
   game->offscreen_ = std::move(setup.offscreen);
   bool drawing = setup.window || game->offscreen_;
@@ -24,9 +64,18 @@ std::unique_ptr<Game> Game::Start(Setup setup, std::string& error) {
   }
   game->engine_ = std::make_unique<engine::Engine>(std::move(setup.platform));
   engine::Engine& engine = *game->engine_;
+  engine::ServiceStore& services = engine.Services();
+  services.Emplace<engine::Preferences>(setup.options.dataDir);
+  services.Emplace<engine::TrustedClock>(setup.options.dataDir,
+                                         PlatformClock(engine.GetPlatform()));
+  services.Emplace<GameConfig>(config);
+  Encryptor::SetDefaultKey(config.defaultKey);
+  DataTypes::SheetLinks::SetHost(config.linkHost);
+
   engine.AddSystem<QuitSignalWatch>();
   engine.AddSystem<engine::AnimationSystem>();
   if (drawing) game->graphics_ = &engine.AddSystem<engine::GraphicsSystem>(*game->renderer_);
+  engine.AddSystem<SavePreferences>();
 
   RegisterScenes(engine.GetWorld());
   engine.GetWorld().LoadScene(kLoaderScene);

@@ -9,11 +9,11 @@
 #include "app/launch_options.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/window.h"
 #include "engine/scene/engine.h"
 
 namespace engine {
 class Renderer;
-class Window;
 class GraphicsSystem;
 }  // namespace engine
 

@@ -120,7 +120,7 @@ class GameSettings {
   // cache, then chooses the display language anew.
   static void DeleteAll();
 
-  // Named settings. -----------------------------------------------------------------
+  // Named settings.
 #define QUIBBLY_TUNABLE_ACCESSORS(type, name, key, fallback) \
   static type name();                                        \
   static void Set##name(type value);
@@ -143,7 +143,7 @@ class GameSettings {
   static bool DisableScoringAndProgress();
   static void SetHooks(GameSettingsHooks hooks);
 
-  // Coins and unlock points. --------------------------------------------------------
+  // Coins and unlock points.
   static std::int32_t CoinsCollected();
   // Stores the total; a write that moves the next threshold earns one unlock point.
   static void SetCoinsCollected(std::int32_t value);
@@ -158,7 +158,7 @@ class GameSettings {
   static void SetCharacterUnlocked(const DCharacter& character);
   static void CheckFirstUnlock();
 
-  // Game constants. -----------------------------------------------------------------
+  // Game constants.
   static constexpr std::int32_t MarathonSeed = -314159265;
   static constexpr std::int32_t MarathonStartDifficulty = 5;
   static constexpr std::int32_t MarathonDifficultyVariation = 1;

@@ -14,7 +14,7 @@ class ScoreManager {
   using PickupPoints = std::map<int, int>;
   static constexpr int PersistantPickupsCount = 50;
 
-  // The run in progress. ----------------------------------------------------------
+  // The run in progress.
   static int CurrentBounces();
   static void BallBounced();
   static float CurrentDistance();
@@ -31,7 +31,7 @@ class ScoreManager {
   // Bounces the minimum-bounce level of that name still allows; may be negative.
   static int BouncesRemaining(std::string_view levelName);
 
-  // Lifetime totals. ----------------------------------------------------------------
+  // Lifetime totals.
   static std::int64_t TotalBounces();
   static double TotalDistance();
   static double TotalTime();
@@ -39,7 +39,7 @@ class ScoreManager {
   static void UpdateToTotalStats();
   static std::int64_t TotalDeaths();
 
-  // Set and community levels, by row id. ------------------------------------------
+  // Set and community levels, by row id.
   static int GetDeathsForSetLevel(std::string_view levelID);
   static void IncrementDeathsForSetLevel(std::string_view levelID);
   static float GetDistanceForSetLevel(std::string_view levelID);
@@ -54,18 +54,18 @@ class ScoreManager {
   static bool IsSetLevelPlayed(std::string_view levelID);
   static void SetLevelPlayed(std::string_view levelID);
 
-  // Counts over the set-levels table. ---------------------------------------------
+  // Counts over the set-levels table.
   static int GetPerfectLevelCount();
   static int GetTotalCollectedCountForSetLevel();
   static int GetTotalCompletedSetLevels();
   static std::int64_t GetTotalDeathsForSetLevels();
   static int GetFurthestPlayedLevel();
 
-  // Unlocking of set levels by level number (position in the set-levels table). ----
+  // Unlocking of set levels by level number (position in the set-levels table).
   static bool IsLevelUnlocked(int levelNum, int crowns);
   static bool CanGoToNextSetLevel(int currentLevel);
 
-  // Marathon. ---------------------------------------------------------------------
+  // Marathon.
   static int GetDeathsForMarathon();
   static void IncrementDeathsForMarathon();
   static int GetFurthestCheckpointForMarathon();
@@ -75,7 +75,7 @@ class ScoreManager {
   static bool IsMarathonPlayed();
   static void SetMarathonPlayed();
 
-  // Daily challenge. --------------------------------------------------------------
+  // Daily challenge.
   static int GetDeathsForDaily();
   static void IncrementDeathsForDaily();
   static float GetTimeForDaily();
@@ -86,7 +86,7 @@ class ScoreManager {
   static void SetDailyPlayed();
   static void ResetDaily();
 
-  // Daily endless. ----------------------------------------------------------------
+  // Daily endless.
   static int GetDeathsForDailyEndless();
   static void IncrementDeathsForDailyEndless();
   static float GetDistanceForDailyEndless();
@@ -95,7 +95,7 @@ class ScoreManager {
   static void SetDailyEndlessPlayed();
   static void ResetDailyEndless();
 
-  // Minimum-bounce levels, by row id. ---------------------------------------------
+  // Minimum-bounce levels, by row id.
   static void SetMinBounceLevelComplete(std::string_view levelID);
   static bool IsMinBounceLevelComplete(std::string_view levelID);
   static bool IsMinBounceLevelPlayed(std::string_view levelID);
@@ -106,7 +106,7 @@ class ScoreManager {
   static bool SetMinBounceBest(std::string_view levelID, int value);
   static int GetTotalCompletedMinBounceLevels();
 
-  // Survival. ---------------------------------------------------------------------
+  // Survival.
   static int GetBestSurvivalScore();
   static bool SetSurvivalBest(int score);
   static bool IsSurvivalPlayed();
@@ -114,7 +114,7 @@ class ScoreManager {
   static int GetDeathsForSurvival();
   static void IncrementDeathsForSurvival();
 
-  // Pickup points of the generated modes. -------------------------------------------
+  // Pickup points of the generated modes.
   static void LoadMarathonPickups();
   static void LoadDailyPickups();
   static void LoadDailyEndlessPickups();

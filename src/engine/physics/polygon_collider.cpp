@@ -31,7 +31,8 @@ void PolygonCollider::SetPath(int index, std::vector<glm::vec2> points) {
 }
 
 void PolygonCollider::SetPoints(std::vector<glm::vec2> points) {
-  paths_.assign(1, std::move(points));
+  paths_.clear();
+  paths_.push_back(std::move(points));
   cut_ = false;
   GeometryChanged();
 }

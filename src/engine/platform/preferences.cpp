@@ -109,47 +109,63 @@ Preferences::OpenResult Preferences::TryOpen(bool loadEntries) {
   }
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
 
-  auto fail = [&](int failed) {
-    lastError_ = db->Error();
-    return MeansUnreadableFile(failed) ? OpenResult::Unreadable : OpenResult::Unavailable;
-  };
-  if ((code = db->Exec("PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(code);
-  if ((code = db->Exec("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(code);
+  OpenResult result = Configure(*db);
+  if (result == OpenResult::Opened && loadEntries) result = LoadEntries(*db);
+  if (result == OpenResult::Opened) result = PrepareWrites(*db);
+  if (result == OpenResult::Opened) db_ = std::move(db);
+  return result;
+}
+
+Preferences::OpenResult Preferences::Failed(Database& db, int code) {
+  lastError_ = db.Error();
+  return MeansUnreadableFile(code) ? OpenResult::Unreadable : OpenResult::Unavailable;
+}
+
+// The write-ahead log, the table, and a check that the file is sound.
+Preferences::OpenResult Preferences::Configure(Database& db) {
+  int code;
+  if ((code = db.Exec("PRAGMA journal_mode=WAL")) != SQLITE_OK) return Failed(db, code);
+  // With the log, a commit costs no sync; a power cut may lose the last frame's change.
+  if ((code = db.Exec("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return Failed(db, code);
   if (options_.maxPageCount > 0) {
-    std::string cap = "PRAGMA max_page_count=" + std::to_string(options_.maxPageCount);
-    db->Exec(cap.c_str());
+    db.Exec(fmt::format("PRAGMA max_page_count={}", options_.maxPageCount).c_str());
   }
-  code = db->Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT)");
-  if (code != SQLITE_OK && (code & 0xFF) != SQLITE_READONLY) return fail(code);
+  code = db.Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT)");
+  if (code != SQLITE_OK && (code & 0xFF) != SQLITE_READONLY) return Failed(db, code);
 
   Statement check;
-  if ((code = db->Prepare("PRAGMA quick_check", check)) != SQLITE_OK) return fail(code);
+  if ((code = db.Prepare("PRAGMA quick_check", check)) != SQLITE_OK) return Failed(db, code);
   if (sqlite3_step(check.get()) != SQLITE_ROW ||
       std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0))) !=
           "ok") {
     lastError_ = "its integrity check failed";
     return OpenResult::Unreadable;
   }
-  check.reset();
+  return OpenResult::Opened;
+}
 
-  if (loadEntries) {
-    Statement all;
-    if ((code = db->Prepare("SELECT key, value FROM prefs", all)) != SQLITE_OK) return fail(code);
-    while ((code = sqlite3_step(all.get())) == SQLITE_ROW) {
-      auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0));
-      auto* value = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 1));
-      if (key) entries_[key] = value ? value : "";
-    }
-    if (code != SQLITE_DONE) return fail(code);
-  }
+Preferences::OpenResult Preferences::LoadEntries(Database& db) {
+  Statement all;
+  int code = db.Prepare("SELECT key, value FROM prefs", all);
+  if (code != SQLITE_OK) return Failed(db, code);
+  auto text = [&](int column) {
+    auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), column));
+    return bytes ? std::string(bytes,
+                               static_cast<std::size_t>(sqlite3_column_bytes(all.get(), column)))
+                 : std::string();
+  };
+  while ((code = sqlite3_step(all.get())) == SQLITE_ROW) entries_[text(0)] = text(1);
+  return code == SQLITE_DONE ? OpenResult::Opened : Failed(db, code);
+}
 
-  if ((code = db->Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", db->upsert)) !=
+Preferences::OpenResult Preferences::PrepareWrites(Database& db) {
+  int code;
+  if ((code = db.Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", db.upsert)) !=
           SQLITE_OK ||
-      (code = db->Prepare("DELETE FROM prefs WHERE key = ?1", db->erase)) != SQLITE_OK ||
-      (code = db->Prepare("DELETE FROM prefs", db->eraseAll)) != SQLITE_OK) {
-    return fail(code);
+      (code = db.Prepare("DELETE FROM prefs WHERE key = ?1", db.erase)) != SQLITE_OK ||
+      (code = db.Prepare("DELETE FROM prefs", db.eraseAll)) != SQLITE_OK) {
+    return Failed(db, code);
   }
-  db_ = std::move(db);
   return OpenResult::Opened;
 }
 
@@ -193,20 +209,20 @@ std::string Preferences::Get(std::string_view key) const {
 
 void Preferences::Set(std::string_view key, std::string_view value) {
   entries_.insert_or_assign(std::string(key), std::string(value));
-  pending_.insert_or_assign(std::string(key), std::string(value));
+  if (!path_.empty()) pending_.insert_or_assign(std::string(key), std::string(value));
 }
 
 void Preferences::Delete(std::string_view key) {
   auto it = entries_.find(key);
   if (it == entries_.end()) return;
   entries_.erase(it);
-  pending_.insert_or_assign(std::string(key), std::nullopt);
+  if (!path_.empty()) pending_.insert_or_assign(std::string(key), std::nullopt);
 }
 
 void Preferences::DeleteAll() {
   entries_.clear();
   pending_.clear();
-  clearAll_ = true;
+  clearAll_ = !path_.empty();
 }
 
 void Preferences::Flush() {

@@ -56,6 +56,10 @@ class Preferences {
 
   void OpenAtLaunch();
   OpenResult TryOpen(bool loadEntries);
+  OpenResult Configure(Database& db);
+  OpenResult LoadEntries(Database& db);
+  OpenResult PrepareWrites(Database& db);
+  OpenResult Failed(Database& db, int code);
   void SetAsideUnreadableFile();
   bool WritePending();
   void ReportSaveFailure(std::string_view why);

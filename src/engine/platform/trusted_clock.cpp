@@ -8,12 +8,16 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/platform/platform.h"
 #include "engine/scene/log.h"
 
 namespace engine {
 namespace {
 
 constexpr std::int64_t kNanosecondsPerTick = 100;
+constexpr std::int64_t kTicksPerMicrosecond = 10;
+constexpr std::int64_t kNanosecondsPerMicrosecond = 1000;
+constexpr std::int64_t kSecondsPerMinute = 60;
 constexpr const char* kBootIdFile = "/proc/sys/kernel/random/boot_id";
 constexpr const char* kAnchorHeader = "quibbly-clock-anchor 1";
 
@@ -54,6 +58,22 @@ ClockSources ClockSources::System() {
   return {SystemWallUtcTicks, SystemBootNanoseconds, SystemBootId, SystemLocalOffsetTicks};
 }
 
+ClockSources ClockSources::FromPlatform(const Platform& platform) {
+  const Platform* p = &platform;
+  auto toMicros = [](std::int64_t utcTicks) {
+    return (utcTicks - kUnixEpochTicks) / kTicksPerMicrosecond;
+  };
+  return {
+      [p] { return kUnixEpochTicks + p->WallClockMicros() * kTicksPerMicrosecond; },
+      [p] { return p->BootClockMicros() * kNanosecondsPerMicrosecond; },
+      [p] { return p->BootId(); },
+      [p, toMicros](std::int64_t utcTicks) {
+        return static_cast<std::int64_t>(p->UtcOffsetMinutes(toMicros(utcTicks))) *
+               kSecondsPerMinute * kTicksPerSecond;
+      },
+  };
+}
+
 CivilTime CivilFromTicks(std::int64_t ticks) {
   using namespace std::chrono;
   std::int64_t days = ticks / kTicksPerDay - kUnixEpochTicks / kTicksPerDay;
@@ -80,7 +100,9 @@ std::int64_t TicksFromCivil(int year, int month, int day, int hour, int minute, 
   return kUnixEpochTicks + days * kTicksPerDay + seconds * kTicksPerSecond;
 }
 
-TrustedClock::TrustedClock() : sources_(ClockSources::System()) {
+TrustedClock::TrustedClock() : TrustedClock(ClockSources::System()) {}
+
+TrustedClock::TrustedClock(ClockSources sources) : sources_(std::move(sources)) {
   anchorWallTicks_ = sources_.wallUtcTicks();
   anchorBootNanoseconds_ = sources_.bootNanoseconds();
 }

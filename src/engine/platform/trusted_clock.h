@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class Platform;
+
 inline constexpr std::int64_t kTicksPerSecond = 10'000'000;
 inline constexpr std::int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
 // 1970-01-01 in ticks.
@@ -28,6 +30,9 @@ struct ClockSources {
   std::function<std::int64_t(std::int64_t utcTicks)> localOffsetTicks;
 
   static ClockSources System();
+  // The platform's clocks and boot id (the headless one drives them); the platform
+  // must outlive the clock.
+  static ClockSources FromPlatform(const Platform& platform);
 };
 
 // A point of the local calendar.
@@ -50,6 +55,9 @@ class TrustedClock {
 
   // The system's sources, with the anchor kept in memory only.
   TrustedClock();
+  // Given sources, anchored in memory only: a run that sets its own "now" (the lab)
+  // must not pick up the anchor of an earlier run.
+  explicit TrustedClock(ClockSources sources);
   explicit TrustedClock(std::filesystem::path dataDir,
                         ClockSources sources = ClockSources::System());
 

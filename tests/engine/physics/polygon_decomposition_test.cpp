@@ -125,6 +125,27 @@ INSTANTIATE_TEST_SUITE_P(
                 {Circle({0, 0}, 4.5f, 16, false), Circle({0, 0}, 3, 16, false), kSquare},
                 (4.5f * 4.5f - 9) * 8 * std::sin(6.2831853f / 16) + 16}));
 
+// Drawn walls can fold over themselves at sharp turns; cutting must still end and
+// give only convex pieces.
+TEST(ConvexCutting, SurvivesOutlinesThatCrossOrCollapse) {
+  std::vector<Paths> inputs{
+      {{{0, 0}, {2, 2}, {2, 0}, {0, 2}}},                         // a bow tie
+      {{{0, 0}, {1, 0}, {2, 0}, {3, 0}}},                         // all on one line
+      {{{1, 1}, {1, 1}, {1, 1}}},                                 // one point
+      {{{0, 0}, {4, 0}, {4, 1}, {-3, 0.5f}, {5, 0.2f}, {0, 1}}},  // a folded strip
+      {{{0, 0}, {1, 1}}},
+      {}};
+  for (const Paths& paths : inputs) {
+    for (auto& piece : engine::DecomposeIntoConvex(paths, 8)) {
+      ASSERT_LE(piece.size(), 8u);
+      for (std::size_t i = 0; i < piece.size(); ++i) {
+        EXPECT_GE(Cross(piece[i], piece[(i + 1) % piece.size()], piece[(i + 2) % piece.size()]),
+                  -1e-5f);
+      }
+    }
+  }
+}
+
 TEST(Triangulation, CoversAnOutlineWithTrianglesOfItsOwnPoints) {
   std::vector<glm::vec2> outline{{0, 0}, {6, 0}, {6, 4}, {4, 4}, {4, 1}, {2, 1}, {2, 4}, {0, 4}};
   std::vector<int> indexes = engine::TriangulatePolygon(outline);

@@ -82,6 +82,17 @@ TEST(Preferences, ChangesAreReadAtOnceAndSavedAtTheFlush) {
   EXPECT_EQ(last.Get("c"), "after the erase");
 }
 
+TEST(Preferences, AStoreInMemoryKeepsNothingPending) {
+  Warnings warnings;
+  {
+    engine::Preferences prefs;
+    prefs.Set("k", "v");
+    EXPECT_EQ(prefs.Get("k"), "v");
+    EXPECT_FALSE(prefs.HasUnsavedChanges());
+  }
+  EXPECT_TRUE(warnings.lines.empty());
+}
+
 TEST(Preferences, ClosingSavesWhatIsPending) {
   TempDir dir;
   { engine::Preferences(dir.Path()).Set("k", "v"); }

@@ -101,3 +101,20 @@ TEST(CivilTime, TicksAndTheCalendarAgree) {
 }
 
 }  // namespace
+
+#include "engine/platform/headless_platform.h"
+
+namespace {
+
+TEST(TrustedClockOnAPlatform, FollowsTheHeadlessClocksAndZone) {
+  engine::HeadlessPlatform platform;
+  const std::int64_t noon = engine::TicksFromCivil(2026, 3, 1, 12, 0, 0);
+  platform.SetWallClock((noon - engine::kUnixEpochTicks) / 10, 60);
+  engine::TrustedClock clock(engine::ClockSources::FromPlatform(platform));
+  EXPECT_EQ(clock.NowUtcTicks(), noon);
+  EXPECT_EQ(clock.NowLocal().hour, 13);
+  platform.WaitForNextFrame(2.0);
+  EXPECT_EQ(clock.NowUtcTicks(), noon + 2 * kTicksPerSecond);
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+// The game's settings: assets/settings.json, with an optional file of the player's
+// laid over it. Each value is checked when read, and an error names the file and
+// the field.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace app {
+
+struct GameConfig {
+  std::string defaultKey;  // the stored-value cipher's key: never change it once shipped
+  std::string serverUrl;
+  std::string gifUploadUrl;
+  std::string gifApiKey;
+  std::string linkHost;
+  std::string webHost;
+  std::string supportAddress;
+  std::string shareHandle;
+  std::string shareStoreLink;
+  std::map<std::string, std::string> gamesServiceIds;
+};
+
+// Reads `base` and then `overlay` (when not empty) over it. Throws engine::JsonError.
+GameConfig LoadGameConfig(const std::string& base, const std::string& overlay);
+
+// Where the game's assets are: beside an installed game, else the source tree's.
+std::string AssetsDir();
+
+}  // namespace app

@@ -1,0 +1,5 @@
+#include "services/publisher/mumbril_receiver.h"
+
+#include "services/publisher/mumbril.h"
+
+void MumbrilReceiver::Update() { Mumbril::Update(); }

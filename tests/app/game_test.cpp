@@ -1,0 +1,43 @@
+#include "app/game.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/game_settings.h"
+#include "support/headless_game.h"
+
+namespace {
+
+TEST(Game, WhatOneLaunchSavesTheNextReadsBack) {
+  test_support::TempFolder folder("relaunch");
+  {
+    auto game = test_support::StartHeadlessGame(folder.Path());
+    ASSERT_TRUE(game);
+    game->Step();
+    GameSettings::SetPrefs("TotalBounces", 41);
+    game->Step();
+  }
+  auto game = test_support::StartHeadlessGame(folder.Path());
+  ASSERT_TRUE(game);
+  EXPECT_EQ(GameSettings::GetPrefs("TotalBounces", 0), 41);
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "prefs.db"));
+}
+
+TEST(Game, ABadSettingsFileIsNamedInTheError) {
+  test_support::TempFolder folder("settings");
+  std::filesystem::path overlay = folder.Path() / "mine.json";
+  {
+    std::ofstream out(overlay);
+    out << R"({ "serverUrl": 3 })";
+  }
+  app::Game::Setup setup;
+  setup.options.dataDir = folder.Path().string();
+  setup.options.settingsFile = overlay.string();
+  setup.platform = std::make_unique<engine::HeadlessPlatform>();
+  std::string error;
+  EXPECT_FALSE(app::Game::Start(std::move(setup), error));
+  EXPECT_NE(error.find("mine.json: serverUrl"), std::string::npos) << error;
+}
+
+}  // namespace
