@@ -4,16 +4,23 @@
 
 namespace {
 
-struct HookSlot {
+struct HookSlots {
   BallHooks::Hook lineBounced;
+  BallHooks::Hook safeWallBounced;
 };
+
+HookSlots& Slots() { return engine::Services().Get<HookSlots>(); }
 
 }  // namespace
 
-void BallHooks::SetLineBounced(Hook hook) {
-  engine::Services().Get<HookSlot>().lineBounced = std::move(hook);
-}
+void BallHooks::SetLineBounced(Hook hook) { Slots().lineBounced = std::move(hook); }
 
 void BallHooks::LineBounced() {
-  if (const Hook& hook = engine::Services().Get<HookSlot>().lineBounced) hook();
+  if (const Hook& hook = Slots().lineBounced) hook();
+}
+
+void BallHooks::SetSafeWallBounced(Hook hook) { Slots().safeWallBounced = std::move(hook); }
+
+void BallHooks::SafeWallBounced() {
+  if (const Hook& hook = Slots().safeWallBounced) hook();
 }
