@@ -122,6 +122,9 @@ class LevelCommon : public engine::Component {
   virtual void GetDeathPointPos() = 0;
   virtual float GetDeathPieceLocalY() const = 0;
   virtual void ConvertPickupsToCoins(bool didWin) = 0;
+  // The switching arena's counted safe-wall bounces: its score, kept as the survival
+  // best. Every other level has none.
+  virtual int ArenaBounces() const { return 0; }
 
   void GenerateBall();
   void BallDieAnimation(glm::vec3 pos, glm::vec3 normal);
@@ -178,6 +181,7 @@ class LevelCommon : public engine::Component {
   int deathsThisRun_ = 0;
   int levelPiecesCount_ = 0;
   std::map<int, std::vector<DeathPoint>> deaths_;
+  bool restartWhenCreated_ = false;  // a level played on its own starts at once
   RoutineId spawnRoutine_ = 0;
   RoutineId closingRoutine_ = 0;
 };

@@ -22,6 +22,10 @@ struct LevelScreens {
   std::function<void()> hideUnpauseTimer;
   std::function<void()> onLineBounce;  // the minimum-bounce counter
 
+  // The game runs inside the makers' editor (`--platform editor`), the only place
+  // where the reward offers are raised.
+  std::function<bool()> inEditor;
+
   // The reward-offer screen's flags.
   std::function<bool()> needToShowReviveVideo;
   std::function<void(bool revive, bool doubleCoins)> setRewardOffers;
