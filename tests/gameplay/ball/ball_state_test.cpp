@@ -93,6 +93,24 @@ TEST_F(LevelFixture, CheckpointOutsideATrackLevelIsIgnored) {
   EXPECT_GT(BallAt().x, 5);  // passed through, nothing broke
 }
 
+TEST_F(LevelFixture, BlinksEveryFewSecondsOnTheGameClock) {
+  auto& animator = *ball.Object().GetComponent<engine::Animator>();
+  auto blinksIn = [&](int frames) {
+    int blinks = 0;
+    for (int i = 0; i < frames; ++i) {
+      std::string before = animator.CurrentState();
+      Frames(1);
+      blinks += before != "Blink" && animator.CurrentState() == "Blink";
+    }
+    return blinks;
+  };
+  int running = blinksIn(60 * 30);
+  EXPECT_GE(running, 3);  // 2 to 10 seconds apart
+  EXPECT_LE(running, 15);
+  level.PauseGame(true);
+  EXPECT_EQ(blinksIn(60 * 12), 0);
+}
+
 TEST_F(LevelFixture, WinPoseHoldsUntilReset) {
   auto& animator = *ball.Object().GetComponent<engine::Animator>();
   ball.PlayWinAnim();
