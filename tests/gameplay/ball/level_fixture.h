@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/templates/ball_templates.h"
+#include "app/templates/prop_asset_templates.h"
 #include "app/templates/prop_templates.h"
 #include "core/assets.h"
 #include "engine/physics/box_collider.h"
@@ -78,9 +79,7 @@ struct LevelFixture : PlayFixture {
   engine::GameObject& MakeGameCamera() {
     camera.SetMain(false);
     engine::GameObject& object = world.Instantiate(app::GameCameraTemplate());
-    Assets& assets = Assets::Instance();
-    assets.playerBalls = {app::BallTemplate("Player_Smiley")};
-    assets.playerLineTemplate = app::PlayerLineTemplate();
+    app::AddBallAndPropTemplates(Assets::Instance());
     return object;
   }
   NotingLevel& MakeLevel() {
