@@ -3,6 +3,7 @@
 // previous line cleared away when the next one starts.
 #include <gtest/gtest.h>
 
+#include "core/score_manager.h"
 #include "gameplay/ball/level_fixture.h"
 
 namespace {
@@ -107,6 +108,26 @@ TEST_F(LevelFixture, SecondFingerDoesNotDisturbTheLine) {
   Move(ScreenOf({-5, -5}), 1);
   Frames(1);
   EXPECT_NEAR(glm::distance(CapAt(drawer.currentLine()->endAnchor), {2, 0}), 0, 0.02f);
+}
+
+TEST_F(LevelFixture, UsedUpBouncesStopTheLineWhereItIs) {
+  level.SetGameType(GameType::MinimumBounces);
+  level.SetLevelName("The Shining");  // four bounces allowed
+  Press(ScreenOf({-2, 0}));
+  Frames(1);
+  Move(ScreenOf({1, 0}));
+  Frames(1);
+  PlayerLine* line = drawer.currentLine();
+  for (int i = 0; i < 4; ++i) ScoreManager::BallBounced();
+  Move(ScreenOf({3, 3}));
+  Frames(1);
+  EXPECT_FALSE(drawer.CanDraw());
+  EXPECT_NEAR(line->length(), 3, 0.03f);  // as it was when the last bounce was spent
+  Release(ScreenOf({3, 3}));
+  Frames(1);
+  Press(ScreenOf({0, -3}));
+  Frames(1);
+  EXPECT_EQ(drawer.currentLine(), line);
 }
 
 }  // namespace
