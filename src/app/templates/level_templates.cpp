@@ -1,8 +1,8 @@
 #include "app/templates/level_templates.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <filesystem>
-#include <fmt/format.h>
 #include <map>
 
 #include "app/templates/ball_templates.h"
@@ -28,7 +28,8 @@ std::vector<fs::path> JsonFiles(const fs::path& folder) {
   std::vector<fs::path> files;
   if (!fs::is_directory(folder)) return files;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    if (entry.is_regular_file() && entry.path().extension() == ".json")
+      files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());  // the same order on every machine
   return files;
@@ -106,7 +107,8 @@ void InstallPieces(Assets& assets, const fs::path& folder, PieceShelf& shelf) {
     shelf.files.emplace(file.name, std::move(file));
   }
   if (!assets.startPieceTemplate || !assets.endPieceTemplate || assets.levelPieces.empty()) {
-    throw engine::JsonError(folder.string() + ": needs a start piece, an end piece and track pieces");
+    throw engine::JsonError(folder.string() +
+                            ": needs a start piece, an end piece and track pieces");
   }
   // The generator walks the pool by rising difficulty.
   std::stable_sort(assets.levelPieces.begin(), assets.levelPieces.end(),
@@ -169,7 +171,8 @@ engine::Template SetLevelTemplateFrom(const LevelFile& file, const Assets& asset
 }
 
 engine::Template ProceduralLevelTemplate() {
-  return {"ProceduralLevel", [](engine::GameObject& root) { root.AddComponent<ProceduralLevel>(); }};
+  return {"ProceduralLevel",
+          [](engine::GameObject& root) { root.AddComponent<ProceduralLevel>(); }};
 }
 
 bool InstallLevelAssets(Assets& assets, const std::string& assetsDir, std::string& error) {

@@ -26,19 +26,21 @@ namespace {
 
 using Surface = PieceFile::Surface;
 
-constexpr float kOutsideReach = 60;     // the dark world reaches this far past a wall
-constexpr float kRimWidth = 0.3f;       // the outline of blocks and obstacles
+constexpr float kOutsideReach = 60;  // the dark world reaches this far past a wall
+constexpr float kRimWidth = 0.3f;    // the outline of blocks and obstacles
 constexpr int kCircleSegments = 32;
-constexpr float kSmashyBounce = 0.8f;   // gives back enough to be hit again
-constexpr int kOutsideLayer = -5;       // over the corridor's backdrop
-constexpr int kFillLayer = -1;          // under the walls that outline it
+constexpr float kSmashyBounce = 0.8f;  // gives back enough to be hit again
+constexpr int kOutsideLayer = -5;      // over the corridor's backdrop
+constexpr int kFillLayer = -1;         // under the walls that outline it
 
 Assets::MaterialRef SurfaceMaterial(Surface surface) {
   Assets& assets = Assets::Instance();
   return surface == Surface::Bouncy ? assets.bouncyWallMaterial : assets.wallMaterial;
 }
 
-const char* SurfaceLayer(Surface surface) { return surface == Surface::Bouncy ? "BouncyWall" : "Wall"; }
+const char* SurfaceLayer(Surface surface) {
+  return surface == Surface::Bouncy ? "BouncyWall" : "Wall";
+}
 
 engine::PhysicsMaterial SurfacePhysics(Surface surface) {
   engine::PhysicsMaterial material;
@@ -92,10 +94,12 @@ void Walls(engine::GameObject& root, const PieceFile& file) {
   // The corridor's background walks the top lines forward and the bottom ones
   // back, so the bottom lines go in from right to left.
   for (const PieceFile::WallLine& line : file.top) {
-    Strip(walls.CreateChild("Top"), line.points, line.width, false, SurfaceMaterial(line.surface), &line.surface);
+    Strip(walls.CreateChild("Top"), line.points, line.width, false, SurfaceMaterial(line.surface),
+          &line.surface);
   }
   for (auto it = file.bottom.rbegin(); it != file.bottom.rend(); ++it) {
-    Strip(walls.CreateChild("Bottom"), it->points, it->width, false, SurfaceMaterial(it->surface), &it->surface);
+    Strip(walls.CreateChild("Bottom"), it->points, it->width, false, SurfaceMaterial(it->surface),
+          &it->surface);
   }
 }
 
@@ -113,18 +117,22 @@ void Outside(engine::GameObject& root, const PieceFile& file) {
     return outline;
   };
   engine::GameObject& outside = root.CreateChild("Outside");
-  Fill(outside.CreateChild("Above"), side(file.top, kOutsideReach), ObstacleInnerMaterial(), kOutsideLayer);
-  Fill(outside.CreateChild("Below"), side(file.bottom, -kOutsideReach), ObstacleInnerMaterial(), kOutsideLayer);
+  Fill(outside.CreateChild("Above"), side(file.top, kOutsideReach), ObstacleInnerMaterial(),
+       kOutsideLayer);
+  Fill(outside.CreateChild("Below"), side(file.bottom, -kOutsideReach), ObstacleInnerMaterial(),
+       kOutsideLayer);
 }
 
 void Points(engine::GameObject& root, const PieceFile& file) {
   engine::GameObject& points = root.CreateChild("Points");
-  for (glm::vec2 p : file.points) points.CreateChild("Point").GetTransform().SetLocalPosition(glm::vec3(p, 0));
+  for (glm::vec2 p : file.points)
+    points.CreateChild("Point").GetTransform().SetLocalPosition(glm::vec3(p, 0));
 }
 
 void Pickups(engine::GameObject& root, const PieceFile& file) {
   engine::GameObject& places = root.CreateChild("Pickups");
-  for (glm::vec2 p : file.pickups) places.CreateChild("Place").GetTransform().SetLocalPosition(glm::vec3(p, 0));
+  for (glm::vec2 p : file.pickups)
+    places.CreateChild("Place").GetTransform().SetLocalPosition(glm::vec3(p, 0));
 }
 
 void Blocks(engine::GameObject& root, const PieceFile& file) {
@@ -183,7 +191,8 @@ void Obstacles(engine::GameObject& root, const PieceFile& file) {
     }
     shape.GetComponent<engine::Collider>()->SetMaterial(SurfacePhysics(spec.surface));
     Fill(shape.CreateChild("Inside"), outline, ObstacleInnerMaterial(), kFillLayer);
-    Strip(shape.CreateChild("Rim"), outline, kRimWidth, true, SurfaceMaterial(spec.surface), nullptr);
+    Strip(shape.CreateChild("Rim"), outline, kRimWidth, true, SurfaceMaterial(spec.surface),
+          nullptr);
     mover.shape = &shape;
     mover.shapeRB = &body;
   }
@@ -211,7 +220,8 @@ void Hint(engine::GameObject& root, const PieceFile& file) {
   engine::GameObject& hint = root.CreateChild("Tutorial");
   TutorialTemplate().build(hint);
   auto place = [&](const char* name, glm::vec2 at) {
-    if (engine::GameObject* point = hint.Find(name)) point->GetTransform().SetLocalPosition(glm::vec3(at, 0));
+    if (engine::GameObject* point = hint.Find(name))
+      point->GetTransform().SetLocalPosition(glm::vec3(at, 0));
   };
   place("PointStart", file.hint.start);
   place("PointA", file.hint.a);

@@ -1,8 +1,8 @@
 #include "gameplay/level/level_file.h"
 
+#include <fmt/format.h>
 #include <array>
 #include <filesystem>
-#include <fmt/format.h>
 
 #include "engine/platform/json.h"
 #include "gameplay/track/piece_file.h"
@@ -22,7 +22,8 @@ PieceFlipState ReadFlip(const engine::Json& entry, const PieceFile& piece) {
     bool horizontal = value == PieceFlipState::FlipHor || value == PieceFlipState::FlipBoth;
     bool vertical = value == PieceFlipState::FlipVert || value == PieceFlipState::FlipBoth;
     if ((horizontal && !piece.canFlipHorizontal) || (vertical && !piece.canFlipVertical)) {
-      entry["flip"].Fail(fmt::format("asks for a flip that the piece \"{}\" does not allow", piece.name));
+      entry["flip"].Fail(
+          fmt::format("asks for a flip that the piece \"{}\" does not allow", piece.name));
     }
     return value;
   }
@@ -51,7 +52,8 @@ LevelFile::Piece ReadPiece(const engine::Json& entry, const LevelFile::PieceLook
   piece.piece = name.String();
   const PieceFile* file = findPiece(piece.piece);
   if (!file) name.Fail(fmt::format("names the piece \"{}\", which does not exist", piece.piece));
-  if (file->role != PieceFile::Role::Track) name.Fail("names a start or end piece; the track adds those");
+  if (file->role != PieceFile::Role::Track)
+    name.Fail("names a start or end piece; the track adds those");
   used.push_back(file);
   if (entry.IsObject()) {
     piece.flip = ReadFlip(entry, *file);
@@ -68,7 +70,8 @@ glm::vec2 OnPiece(glm::vec2 at, PieceFlipState flip) {
   return {horizontal ? -at.x : at.x, vertical ? -at.y : at.y};
 }
 
-LevelFile::PickupPoint ReadPickup(const engine::Json& entry, const std::vector<const PieceFile*>& used,
+LevelFile::PickupPoint ReadPickup(const engine::Json& entry,
+                                  const std::vector<const PieceFile*>& used,
                                   const std::vector<LevelFile::Piece>& pieces) {
   LevelFile::PickupPoint point;
   if (entry["piece"].IsNull()) return point;  // a point that is never placed
@@ -90,18 +93,22 @@ LevelFile::PickupPoint ReadPickup(const engine::Json& entry, const std::vector<c
 
 }  // namespace
 
-LevelFile LevelFile::Read(const engine::Json& json, std::string name, const PieceLookup& findPiece) {
+LevelFile LevelFile::Read(const engine::Json& json, std::string name,
+                          const PieceLookup& findPiece) {
   if (!json.IsObject()) json.Fail("must be an object");
   LevelFile level;
   level.name = std::move(name);
   const engine::Json& pieces = json["pieces"];
   std::vector<const PieceFile*> used;
-  for (const engine::Json& entry : pieces.Array()) level.pieces.push_back(ReadPiece(entry, findPiece, used));
+  for (const engine::Json& entry : pieces.Array())
+    level.pieces.push_back(ReadPiece(entry, findPiece, used));
   if (static_cast<int>(level.pieces.size()) < kMinPieces) {
-    pieces.Fail(fmt::format("has {} pieces; a level has at least {}", level.pieces.size(), kMinPieces));
+    pieces.Fail(
+        fmt::format("has {} pieces; a level has at least {}", level.pieces.size(), kMinPieces));
   }
   const engine::Json& pickups = json["pickups"];
-  for (const engine::Json& entry : pickups.Array()) level.pickups.push_back(ReadPickup(entry, used, level.pieces));
+  for (const engine::Json& entry : pickups.Array())
+    level.pickups.push_back(ReadPickup(entry, used, level.pieces));
   if (static_cast<int>(level.pickups.size()) != kPickupPoints) {
     pickups.Fail(fmt::format("must hold {} pickup points, one for each slot of the game screen",
                              kPickupPoints));
@@ -110,5 +117,6 @@ LevelFile LevelFile::Read(const engine::Json& json, std::string name, const Piec
 }
 
 LevelFile LevelFile::Load(const std::string& path, const PieceLookup& findPiece) {
-  return Read(engine::Json::ParseFile(path), std::filesystem::path(path).stem().string(), findPiece);
+  return Read(engine::Json::ParseFile(path), std::filesystem::path(path).stem().string(),
+              findPiece);
 }

@@ -1,9 +1,9 @@
 #include "gameplay/track/piece_file.h"
 
+#include <fmt/format.h>
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <fmt/format.h>
 
 #include "engine/platform/json.h"
 
@@ -80,7 +80,8 @@ PieceFile::Obstacle ReadObstacle(const engine::Json& json) {
   if (json.Has("at")) obstacle.at = ReadPoint(json["at"]);
   if (json.Has("path")) obstacle.path = ReadPoints(json["path"], 2);
   obstacle.loops = json.Bool("loops", false);
-  bool moves = obstacle.motion == ObstacleMotion::Move || obstacle.motion == ObstacleMotion::MoveAndRotate;
+  bool moves =
+      obstacle.motion == ObstacleMotion::Move || obstacle.motion == ObstacleMotion::MoveAndRotate;
   if (moves && obstacle.path.empty()) json.Fail("moves, so it needs a \"path\"");
   if (!obstacle.path.empty()) obstacle.at = obstacle.path.front();
   return obstacle;
@@ -105,9 +106,10 @@ void CheckMouths(const engine::Json& json, const PieceFile& piece) {
   glm::vec2 half(0, PieceFile::kMouthHeight / 2);
   auto check = [&](glm::vec2 wall, glm::vec2 expected, const char* field, const char* end) {
     if (!Near(wall, expected)) {
-      json[field].Fail(fmt::format("must reach ({}, {}) at its {}: the 12-unit mouth is centred on "
-                                   "the path's {} point",
-                                   expected.x, expected.y, end, end));
+      json[field].Fail(
+          fmt::format("must reach ({}, {}) at its {}: the 12-unit mouth is centred on "
+                      "the path's {} point",
+                      expected.x, expected.y, end, end));
     }
   };
   check(piece.top.front().points.front(), piece.StartPoint() + half, "top", "start");
@@ -124,7 +126,8 @@ void CheckShape(const engine::Json& json, const PieceFile& piece) {
                                     PieceFile::kMinWidth, PieceFile::kMaxWidth));
   }
   if (b.w <= b.y) json["bounds"].Fail("must have its top above its bottom");
-  if (piece.EndPoint().x <= piece.StartPoint().x) json["points"].Fail("must end right of where it starts");
+  if (piece.EndPoint().x <= piece.StartPoint().x)
+    json["points"].Fail("must end right of where it starts");
   if (piece.role == PieceFile::Role::Start && !Near(piece.StartPoint(), {0, 0})) {
     json["points"].Fail("must start at (0, 0): a start piece's origin is its start point");
   }
@@ -168,7 +171,8 @@ PieceFile PieceFile::Read(const engine::Json& json, std::string name) {
   piece.canFlipVertical = json.Bool("canFlipVertical", true);
   const engine::Json& bounds = json["bounds"];
   if (!bounds.IsArray() || bounds.Size() != 4) bounds.Fail("must be [left, bottom, right, top]");
-  for (int i = 0; i < 4; ++i) piece.bounds[i] = static_cast<float>(bounds.At(static_cast<std::size_t>(i)).Number());
+  for (int i = 0; i < 4; ++i)
+    piece.bounds[i] = static_cast<float>(bounds.At(static_cast<std::size_t>(i)).Number());
   piece.points = ReadPoints(json["points"], 2);
   piece.top = ReadWalls(json["top"]);
   piece.bottom = ReadWalls(json["bottom"]);

@@ -63,7 +63,7 @@ struct PieceFile {
   int nextObstacleStep = 10;
   bool canFlipHorizontal = true;
   bool canFlipVertical = true;
-  glm::vec4 bounds{0};  // left, bottom, right, top
+  glm::vec4 bounds{0};            // left, bottom, right, top
   std::vector<glm::vec2> points;  // the camera's path, first the start point, last the end point
   std::vector<WallLine> top;
   std::vector<WallLine> bottom;

@@ -11,6 +11,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "gameplay/ball/ball.h"
 #include "gameplay/level/level_screens.h"
+#include "gameplay/track/level_piece.h"
 
 namespace level_test {
 
@@ -58,6 +59,46 @@ void LevelGame::Drive(glm::vec2 velocity) {
   body->SetVelocity(velocity);
 }
 
-void LevelGame::PlaceBall(glm::vec2 position) { Level().ball()->BallRigidBody()->SetPosition(position); }
+void LevelGame::PlaceBall(glm::vec2 position) {
+  Level().ball()->BallRigidBody()->SetPosition(position);
+}
+
+LevelBase& LevelGame::Track() {
+  auto* track = dynamic_cast<LevelBase*>(&Level());
+  EXPECT_NE(track, nullptr);
+  return *track;
+}
+
+void LevelGame::StepAlongTrack(int steps) {
+  Drive({0, 0});
+  for (int i = 0; i < std::abs(steps); ++i) {
+    int slot = Track().currentBallLiveIndex() + (steps > 0 ? 1 : -1);
+    LevelPiece* next = Track().LivePiece(slot);
+    ASSERT_NE(next, nullptr) << "no piece in slot " << slot;
+    glm::vec3 start = next->StartPoint();
+    PlaceBall({start.x + 0.5f, start.y});
+    Frames(30);  // the camera's lead settles on the still ball
+  }
+}
+
+void LevelGame::CrossFinish() {
+  for (int slot = LevelBase::kLiveSlots - 1; slot >= 0; --slot) {
+    LevelPiece* piece = Track().LivePiece(slot);
+    if (!piece || piece->LivePieceIndex() != Track().levelPiecesCount()) continue;
+    glm::vec3 end = piece->EndPoint();
+    PlaceBall({end.x - 3, end.y});
+    Drive({10, 0});
+    Seconds(3);
+    return;
+  }
+  ADD_FAILURE() << "the end piece is not in the window";
+}
+
+void LevelGame::DropOffTrack() {
+  glm::vec3 at = BallPosition();
+  Drive({0, 0});
+  PlaceBall({at.x, at.y - 2 * LevelBase::kOffTrackHeight});
+  Seconds(2);
+}
 
 }  // namespace level_test

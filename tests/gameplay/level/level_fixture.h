@@ -10,6 +10,7 @@
 #include "app/game.h"
 #include "core/assets.h"
 #include "gameplay/level/level_common.h"
+#include "gameplay/track/level_base.h"
 #include "support/headless_game.h"
 
 namespace level_test {
@@ -30,6 +31,14 @@ class LevelGame {
   // for a player's lines.
   void Drive(glm::vec2 velocity);
   void PlaceBall(glm::vec2 position);
+  // Moves the ball, still and weightless, onto the start of the piece `steps` pieces
+  // on (back, when negative), a piece at a time, letting the window follow.
+  void StepAlongTrack(int steps);
+  // Sends the ball over the finish line of the end piece in the window.
+  void CrossFinish();
+  // Drops the ball far below the track, where the track lets it die.
+  void DropOffTrack();
+  LevelBase& Track();
 
   int gameEndSwitches = 0;
   bool onGameScreen = true;
