@@ -100,7 +100,7 @@ void LevelCommon::Start() {
   }
   SetDeaths(DeathPointManager::GetCurrentDeathPoints());
   PauseGame(true);
-  if (restartWhenCreated_) RestartLevel(true, false);
+  if (standalone_) RestartLevel(true, false);
 }
 
 engine::ParticleSystem* LevelCommon::MakeParticles(const engine::Template& blueprint,
