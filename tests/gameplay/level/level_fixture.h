@@ -9,6 +9,7 @@
 
 #include "app/game.h"
 #include "core/assets.h"
+#include "core/game_settings.h"
 #include "core/score_manager.h"
 #include "gameplay/level/level_common.h"
 #include "gameplay/track/level_base.h"
