@@ -138,6 +138,7 @@ void Korv_CrossPromotion::Abort() {
   Korv_CrossPromotion* panel = Instance();
   if (!panel || !IsBannerOpen()) return;
   panel->StopAllRoutines();
+  panel->download_.Cancel();
   panel->CloseBanner();
 }
 

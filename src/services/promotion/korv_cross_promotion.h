@@ -18,6 +18,7 @@
 
 #include "engine/graphics/color.h"
 #include "engine/graphics/image.h"
+#include "engine/platform/web.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/world.h"
@@ -89,6 +90,7 @@ class Korv_CrossPromotion : public engine::Component {
   void Awake() override;
   void Update() override;
   void OnApplicationFocus(bool focused) override;
+  void OnDestroy() override;
 
  private:
   void Fade();
@@ -96,4 +98,5 @@ class Korv_CrossPromotion : public engine::Component {
   engine::Camera* PanelCamera();
   std::vector<engine::Material*> materials_;
   engine::Material* displayMaterial_ = nullptr;
+  engine::WebOperation download_;  // the picture's request, cancelled if the panel goes
 };

@@ -90,11 +90,6 @@ bool UsableSize(glm::ivec2 size) {
          size.y <= Korv_CrossPromotion::kMaxImageSide;
 }
 
-struct CancelOnExit {
-  engine::WebOperation operation;
-  ~CancelOnExit() { operation.Cancel(); }
-};
-
 }  // namespace
 
 Korv_CrossPromotion::Korv_CrossPromotion() = default;
@@ -157,10 +152,12 @@ engine::Routine Korv_CrossPromotion::PullCrossPromoData() {
   engine::WebRequest request;
   request.url = bannerURL;
   request.maxReplyBytes = kMaxBannerBytes;
-  CancelOnExit pending{engine::SendWebRequest(std::move(request))};
-  engine::WebOperation reply = pending.operation;
-  if (!reply.Done()) co_await engine::Until([reply] { return reply.Done(); });
+  engine::WebOperation reply = engine::SendWebRequest(std::move(request));
+  download_ = reply;
+  if (!reply.Done())  // A pointer, not a copy: GCC 12 frees a copied capture early inside co_await.
+    co_await engine::Until([op = &reply] { return op->Done(); });
 
+  download_ = {};
   std::optional<glm::ivec2> claimed = PictureSize(reply.Body());
   std::string error;
   std::optional<engine::Image> image;
@@ -187,6 +184,8 @@ engine::Routine Korv_CrossPromotion::PullCrossPromoData() {
       glm::vec3(kMarkInset - scale.x / 2, kMarkInset - scale.y / 2, kMarkDepth));
   if (Korv_CrossPromotion* panel = Instance()) panel->OpenBanner();
 }
+
+void Korv_CrossPromotion::OnDestroy() { download_.Cancel(); }
 
 void Korv_CrossPromotion::Update() {
   if (fading) {

@@ -15,6 +15,7 @@ struct KorvAdServerState {
   bool gettingData = false;
   std::optional<engine::Component::RoutineId> callGetData;
   std::optional<engine::Component::RoutineId> callTakesTooLong;
+  engine::WebOperation request;  // the fetch's request, cancelled when the fetch is stopped
 };
 
 KorvAdServerState& State() { return engine::Services().Get<KorvAdServerState>(); }
@@ -34,13 +35,6 @@ void StopHostRoutine(std::optional<engine::Component::RoutineId>& id) {
   if (id && KorvAdServerHost::IsInstantiated()) KorvAdServerHost::Instance().StopRoutine(*id);
   id.reset();
 }
-
-// A request whose routine ends early (stopped by the watchdog, or with its object)
-// is cancelled rather than left to run on.
-struct CancelOnExit {
-  engine::WebOperation operation;
-  ~CancelOnExit() { operation.Cancel(); }
-};
 
 }  // namespace
 
@@ -73,13 +67,15 @@ void KorvAdServer::StartServerDataFetch(Callback onCompleteCallback) {
 engine::Routine KorvAdServer::ServerDataCall(Callback onCompleteCallback) {
   engine::WebRequest request;
   request.url = fmt::format("{}/data/{}/{}", serverUrl(), os(), gameID);
-  CancelOnExit pending{engine::SendWebRequest(std::move(request))};
-  engine::WebOperation reply = pending.operation;
-  if (!reply.Done()) co_await engine::Until([reply] { return reply.Done(); });
+  engine::WebOperation reply = engine::SendWebRequest(std::move(request));
+  State().request = reply;
+  if (!reply.Done())  // A pointer, not a copy: GCC 12 frees a copied capture early inside co_await.
+    co_await engine::Until([op = &reply] { return op->Done(); });
 
   KorvAdServerState& state = State();
   state.gettingData = false;
   state.callGetData.reset();
+  state.request = {};
   StopHostRoutine(state.callTakesTooLong);
   if (!reply.Error().empty()) {
     engine::LogWarning("Server data could not be fetched: {}", reply.Error());
@@ -99,6 +95,8 @@ engine::Routine KorvAdServer::ServerCallTookTooLong(Callback onCompleteCallback)
   engine::LogError("Server call took too long. Aborting");
   state.gettingData = false;
   StopHostRoutine(state.callGetData);
+  state.request.Cancel();
+  state.request = {};
   if (onCompleteCallback) onCompleteCallback(false);
 }
 

@@ -73,6 +73,7 @@ engine::Routine KorvAdServer::TrackerDataCall(std::string trackerRef, std::int32
   engine::WebOperation post = engine::SendWebRequest(std::move(request));
   // Without a callback the post finishes on its own and nobody reads the outcome.
   if (!onCompleteCallback) co_return;
-  co_await engine::Until([post] { return post.Done(); });
+  // A pointer, not a copy: GCC 12 frees a copied capture early inside co_await.
+  co_await engine::Until([op = &post] { return op->Done(); });
   onCompleteCallback(post.Error().empty());
 }
