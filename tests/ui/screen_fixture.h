@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
+#include "engine/widgets/event_system.h"
 #include "engine/widgets/rect_transform.h"
 #include "support/game_engine.h"
 #include "ui/framework/ui_screen_base.h"
@@ -47,6 +48,7 @@ struct ScreenFixture : ::testing::Test {
     ui = &world.CreateObject("UI");
     ui->AddComponent<engine::ui::Canvas>();
     ui->AddComponent<UIScreenManager>();
+    world.CreateObject("EventSystem").AddComponent<engine::ui::EventSystem>();
   }
 
   TestScreen& Screen(const std::string& name, UIMenus menu) {
@@ -63,6 +65,20 @@ struct ScreenFixture : ::testing::Test {
   }
 
   void Frames(int count, double seconds = kFrame) { headless.Frames(count, seconds); }
+  // A finger at canvas units from the canvas's centre (y up), as a touch screen reports it.
+  void Finger(engine::InputEvent::Type type, glm::vec2 canvasUnits) {
+    auto* canvas = ui->GetComponent<engine::ui::Canvas>();
+    engine::InputEvent event;
+    event.type = type;
+    event.position = canvas->WorldToScreen(ui->GetTransform().TransformPoint(canvasUnits));
+    headless.Platform().Push(event);
+    Frames(1);
+  }
+  void Tap(glm::vec2 down, glm::vec2 up) {
+    Finger(engine::InputEvent::Type::PointerDown, down);
+    Finger(engine::InputEvent::Type::PointerUp, up);
+    Frames(1);  // the finger's end is reported on the frame after
+  }
   void PressBack() {
     engine::InputEvent back;
     back.type = engine::InputEvent::Type::Back;
