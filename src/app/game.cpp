@@ -3,16 +3,21 @@
 #include "app/game_config.h"
 #include "app/quit_signals.h"
 #include "app/scenes/scenes.h"
+#include "app/service_wiring.h"
 #include "content/sheet_links.h"
 #include "core/encryptor.h"
 #include "engine/animation/animation_system.h"
+#include "engine/audio/audio_system.h"
 #include "engine/graphics/graphics_system.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/svg_texture.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/json.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/trusted_clock.h"
 #include "engine/platform/window.h"
 #include "engine/scene/log.h"
+#include "engine/scene/resources.h"
 
 namespace app {
 namespace {
@@ -66,14 +71,33 @@ std::unique_ptr<Game> Game::Start(Setup setup, std::string& error) {
   engine::Engine& engine = *game->engine_;
   engine::ServiceStore& services = engine.Services();
   services.Emplace<engine::Preferences>(setup.options.dataDir);
-  services.Emplace<engine::TrustedClock>(setup.options.dataDir,
-                                         PlatformClock(engine.GetPlatform()));
+  // A headless run keeps its clock in memory, so each run starts at the time it is given.
+  if (engine.GetPlatform().Headless()) {
+    services.Emplace<engine::TrustedClock>(PlatformClock(engine.GetPlatform()));
+  } else {
+    services.Emplace<engine::TrustedClock>(setup.options.dataDir,
+                                           PlatformClock(engine.GetPlatform()));
+  }
   services.Emplace<GameConfig>(config);
   Encryptor::SetDefaultKey(config.defaultKey);
   DataTypes::SheetLinks::SetHost(config.linkHost);
+  WireServices(config, setup.options.platform);
+  engine::Resources::SetRoot(AssetsDir());
+  engine::Resources::SetLoader<engine::SvgTexture>(
+      [](const std::string& root, const std::string& path) -> std::shared_ptr<engine::SvgTexture> {
+        std::string error;
+        auto art = engine::SvgTexture::Load(root + "/" + path, error);
+        if (!art) {
+          engine::LogError("{}", error);
+          return nullptr;
+        }
+        return std::make_shared<engine::SvgTexture>(std::move(*art));
+      });
 
   engine.AddSystem<QuitSignalWatch>();
+  engine.AddSystem<engine::PhysicsWorld>();
   engine.AddSystem<engine::AnimationSystem>();
+  engine.AddSystem<engine::AudioSystem>(engine.GetPlatform());
   if (drawing) game->graphics_ = &engine.AddSystem<engine::GraphicsSystem>(*game->renderer_);
   engine.AddSystem<SavePreferences>();
 

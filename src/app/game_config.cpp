@@ -34,7 +34,12 @@ void Lay(const Json& file, GameConfig& config) {
       known = true;
     }
     if (name == "gamesServiceIds") {
-      for (const auto& [id, text] : value.Members()) config.gamesServiceIds[id] = text.String();
+      for (const auto& [id, text] : value["achievements"].Members()) {
+        config.achievementIds[id] = text.String();
+      }
+      for (const auto& [id, text] : value["leaderboards"].Members()) {
+        config.leaderboardIds[id] = text.String();
+      }
       known = true;
     }
     if (!known) value.Fail("is not a setting of the game");

@@ -18,7 +18,9 @@ struct GameConfig {
   std::string supportAddress;
   std::string shareHandle;
   std::string shareStoreLink;
-  std::map<std::string, std::string> gamesServiceIds;
+  // The games service's ids by row id (this edition connects to no games service).
+  std::map<std::string, std::string> achievementIds;
+  std::map<std::string, std::string> leaderboardIds;
 };
 
 // Reads `base` and then `overlay` (when not empty) over it. Throws engine::JsonError.

@@ -14,8 +14,15 @@
 #include "content/sheet_set_levels.h"
 #include "content/sheet_themes.h"
 #include "content/sheet_unlock.h"
-// The text and service tables add their headers here when they join the list.
+// The text and service tables sit in later layers; only this file reaches up to them.
 #include "engine/scene/service_store.h"
+#include "services/analytics/sheet_analytics.h"
+#include "services/games/sheet_achievements.h"
+#include "services/games/sheet_leaderboards.h"
+#include "text/sheet_copy.h"
+#include "text/sheet_original_translation.h"
+#include "text/sheet_share_text.h"
+#include "text/sheet_store_copy_translated.h"
 
 namespace {
 

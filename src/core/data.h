@@ -7,28 +7,28 @@
 // DATA_SHEET(registry name, sheet class). Filling follows this order too, and the
 // sound sets read the sounds, so sounds come first. A table that joins the game
 // takes its line here, at its place in the order, and its header in data.cpp.
-#define QUIBBLY_DATA_SHEETS(DATA_SHEET)                      \
-  /* StoreCopyTranslated: SheetStoreCopyTranslated (text) */ \
-  DATA_SHEET(Languages, SheetLanguages)                      \
-  /* Copy: SheetCopy (text) */                               \
-  /* OriginalTranslation: SheetOriginalTranslation (text) */ \
-  /* ShareText: SheetShareText (text) */                     \
-  DATA_SHEET(Links, SheetLinks)                              \
-  DATA_SHEET(DailyChallenges, SheetDailyChallenges)          \
-  DATA_SHEET(Themes, SheetThemes)                            \
-  DATA_SHEET(Characters, SheetCharacters)                    \
-  DATA_SHEET(Unlock, SheetUnlock)                            \
-  DATA_SHEET(Backgrounds, SheetBackgrounds)                  \
-  DATA_SHEET(LevelSets, SheetLevelSets)                      \
-  DATA_SHEET(SetLevels, SheetSetLevels)                      \
-  DATA_SHEET(CommunityLevels, SheetCommunityLevels)          \
-  DATA_SHEET(MinimumBounceLevels, SheetMinimumBounceLevels)  \
-  /* Achievements: SheetAchievements (services) */           \
-  /* Leaderboards: SheetLeaderboards (services) */           \
-  DATA_SHEET(Curves, SheetCurves)                            \
-  DATA_SHEET(Audio, SheetAudio)                              \
-  DATA_SHEET(AudioSet, SheetAudioSet)                        \
-  /* Analytics: SheetAnalytics (services) */
+#define QUIBBLY_DATA_SHEETS(DATA_SHEET)                     \
+  DATA_SHEET(StoreCopyTranslated, SheetStoreCopyTranslated) \
+  DATA_SHEET(Languages, SheetLanguages)                     \
+  DATA_SHEET(Copy, SheetCopy)                               \
+  DATA_SHEET(OriginalTranslation, SheetOriginalTranslation) \
+  DATA_SHEET(ShareText, SheetShareText)                     \
+  DATA_SHEET(Links, SheetLinks)                             \
+  DATA_SHEET(DailyChallenges, SheetDailyChallenges)         \
+  DATA_SHEET(Themes, SheetThemes)                           \
+  DATA_SHEET(Characters, SheetCharacters)                   \
+  DATA_SHEET(Unlock, SheetUnlock)                           \
+  DATA_SHEET(Backgrounds, SheetBackgrounds)                 \
+  DATA_SHEET(LevelSets, SheetLevelSets)                     \
+  DATA_SHEET(SetLevels, SheetSetLevels)                     \
+  DATA_SHEET(CommunityLevels, SheetCommunityLevels)         \
+  DATA_SHEET(MinimumBounceLevels, SheetMinimumBounceLevels) \
+  DATA_SHEET(Achievements, SheetAchievements)               \
+  DATA_SHEET(Leaderboards, SheetLeaderboards)               \
+  DATA_SHEET(Curves, SheetCurves)                           \
+  DATA_SHEET(Audio, SheetAudio)                             \
+  DATA_SHEET(AudioSet, SheetAudioSet)                       \
+  DATA_SHEET(Analytics, SheetAnalytics)
 
 #define QUIBBLY_DATA_DECLARE_SHEET(name, sheet) class sheet;
 namespace DataTypes {

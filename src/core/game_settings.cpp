@@ -1,5 +1,7 @@
 #include "core/game_settings.h"
 
+#include "text/translation.h"  // the one call up to the language service
+
 #include <map>
 
 #include "core/encryptor.h"
@@ -17,10 +19,7 @@ engine::Preferences& Store() { return engine::Services().Get<engine::Preferences
 
 // After an erase the display language is chosen again from the system's language and
 // stored. The language service lives above this folder, so the call is made from here.
-void ChooseDisplayLanguageAfterErase() {
-  // To be DTranslation::SetLanguage(DTranslation::eLanguage::None) (text/translation.h),
-  // once the language service's own checks expect the erase to choose again.
-}
+void ChooseDisplayLanguageAfterErase() { DTranslation::SetLanguage(DTranslation::eLanguage::None); }
 
 }  // namespace
 

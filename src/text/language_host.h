@@ -1,6 +1,6 @@
 // What the language service asks of the engine and the tables: the device's language, the
-// font resources, upper case and the copy table. The device and the fonts are bound from
-// the start; start-up binds the rest, and tests bind their own.
+// font resources, upper case and the copy table. All but the release of unused assets are
+// bound from the start; tests bind their own.
 #pragma once
 
 #include <functional>
@@ -16,6 +16,8 @@ class DTranslation;
 std::string DeviceSystemLanguage();
 // Upper case under the device's current culture rules.
 std::string DeviceUpperCase(std::string_view text);
+// The copy table's row with that key, or none.
+const DTranslation* FindCopyRow(std::string_view key);
 
 struct LanguageHost {
   std::function<std::string()> systemLanguage = DeviceSystemLanguage;
@@ -26,7 +28,7 @@ struct LanguageHost {
   std::function<void()> releaseUnusedAssets;
   std::function<std::string(std::string_view text)> upperCase = DeviceUpperCase;
   // The copy table's row with that key, compared exactly; none when absent.
-  std::function<const DTranslation*(std::string_view key)> findCopy;
+  std::function<const DTranslation*(std::string_view key)> findCopy = FindCopyRow;
 };
 
 // The host of the running game; binding replaces it whole.

@@ -60,9 +60,8 @@ TEST_F(LanguageTest, FreshInstallChoosesFromTheDeviceStoresAndLoadsThatFont) {
 TEST_F(LanguageTest, EraseChoosesAgainAndNeverStoresNone) {
   systemLanguage = "Korean";
   DTranslation::SetLanguage(eLanguage::de);
-  GameSettings::DeleteAll();
-  EXPECT_EQ(DTranslation::Language(), eLanguage::None);
-  DTranslation::SetLanguage(eLanguage::None);
+  GameSettings::DeleteAll();  // chooses again from the system's language, and stores it
+  EXPECT_EQ(DTranslation::Language(), eLanguage::ko);
   EXPECT_EQ(Stored(), eLanguage::ko);
   DTranslation::SetLanguage(static_cast<eLanguage>(42));
   EXPECT_EQ(Stored(), eLanguage::ko);

@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -18,18 +19,15 @@ struct GraphicsRegistry {
   std::vector<Camera*> cameras;
   std::vector<Drawable*> drawables;
   Renderer* renderer = nullptr;  // none when the engine runs without drawing
-  glm::ivec2 screen_size{1280, 720};
-  std::uint32_t next_particle_seed = 1;
+  glm::ivec2 screenSize{1280, 720};
+  std::uint32_t nextParticleSeed = 1;
 
+  // Keeps the others in order, so draws that tie in every sort key keep their places
+  // when something else goes away.
   template <typename T>
   static void Remove(std::vector<T*>& list, T* item) {
-    for (auto& entry : list) {
-      if (entry == item) {
-        entry = list.back();
-        list.pop_back();
-        return;
-      }
-    }
+    const auto found = std::find(list.begin(), list.end(), item);
+    if (found != list.end()) list.erase(found);
   }
 };
 

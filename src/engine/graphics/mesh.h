@@ -26,8 +26,9 @@ class Mesh {
   void SetTriangles(std::span<const int> triangles);
 
   const std::vector<glm::vec3>& Vertices() const { return vertices_; }
-  const std::vector<Color>& Colors() const { return colors_; }  // empty: all white
-  const std::vector<glm::vec2>& Uvs() const { return uvs_; }    // empty: all (0, 0)
+  // Drawn only with one for every vertex: otherwise all white, and all uvs (0, 0).
+  const std::vector<Color>& Colors() const { return colors_; }
+  const std::vector<glm::vec2>& Uvs() const { return uvs_; }
   const std::vector<int>& Triangles() const { return triangles_; }
   std::size_t VertexCount() const { return vertices_.size(); }
 
@@ -45,7 +46,7 @@ class Mesh {
   std::vector<int> triangles_;
   std::uint64_t version_ = 1;
   mutable FeatherOutline outline_;
-  mutable std::uint64_t outline_version_ = 0;
+  mutable std::uint64_t outlineVersion_ = 0;
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@ glm::mat4 OrthographicView::ViewProjection() const {
 }
 
 glm::vec2 OrthographicView::ScreenToWorld(glm::vec2 pixels) const {
+  if (viewport_.x <= 0 || viewport_.y <= 0) return position_;  // a minimised window
   const glm::vec2 half = HalfExtents();
   const glm::vec2 unit(pixels.x / static_cast<float>(viewport_.x),
                        1.0f - pixels.y / static_cast<float>(viewport_.y));

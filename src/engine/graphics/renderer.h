@@ -41,15 +41,15 @@ struct DrawSettings {
 
 // A rectangle of a texture shown at a size in world units around a pivot (0..1).
 struct Sprite {
-  const Texture* texture = nullptr;           // none: a flat rectangle
-  glm::vec4 uv_rect{0.0f, 0.0f, 1.0f, 1.0f};  // u0, v0, u1, v1
+  const Texture* texture = nullptr;          // none: a flat rectangle
+  glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // u0, v0, u1, v1
   glm::vec2 size{1.0f};
   glm::vec2 pivot{0.5f};
 };
 
 struct RenderStats {
   int passes = 0;
-  int draw_calls = 0;
+  int drawCalls = 0;
   int vertices = 0;
   int triangles = 0;
 };
@@ -69,7 +69,8 @@ class Renderer {
   // `model` is a 2D affine matrix, as Transform::LocalToWorld() gives it.
   void DrawMesh(const Mesh& mesh, const glm::mat3& model, const DrawSettings& settings);
   void DrawSprite(const Sprite& sprite, const glm::mat3& model, const DrawSettings& settings);
-  // Vertices already in world units; copied at once, so the caller may reuse them.
+  // Vertices already in world units, with any fringe of their own (`feather` is not
+  // read here); copied at once, so the caller may reuse them.
   void DrawTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                      const DrawSettings& settings, const Texture* texture = nullptr);
   // Sorts and draws everything submitted since BeginPass.

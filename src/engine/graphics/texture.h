@@ -15,6 +15,10 @@ namespace engine {
 
 enum class TextureWrap { Clamp, Repeat };
 
+// Rgba: four bytes a pixel. Coverage: one byte a pixel, read by every shader as white
+// with that alpha (glyph pages), so text tints like any other art.
+enum class TextureFormat { Rgba, Coverage };
+
 class Texture {
  public:
   // `rgba` has rows from the top, as Image holds them. Needs a current context.
@@ -22,6 +26,9 @@ class Texture {
                                              TextureWrap wrap = TextureWrap::Clamp);
   static std::unique_ptr<Texture> FromImage(const Image& image,
                                             TextureWrap wrap = TextureWrap::Clamp);
+  // One byte a pixel, rows from the top.
+  static std::unique_ptr<Texture> FromCoverage(glm::ivec2 size,
+                                               std::span<const std::uint8_t> coverage);
   // An empty picture of that size (render textures draw into one).
   static std::unique_ptr<Texture> Blank(glm::ivec2 size, TextureWrap wrap = TextureWrap::Clamp);
 
@@ -29,20 +36,23 @@ class Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  // Replaces the pixels; the size must stay the same.
+  // Replaces the pixels (in the texture's own format); the size must stay the same.
   void Update(std::span<const std::uint8_t> rgba);
   void SetWrap(TextureWrap wrap);
 
   glm::ivec2 Size() const { return size_; }
+  TextureFormat Format() const { return format_; }
   unsigned GlName() const { return name_; }
   const std::string& Name() const { return label_; }
   void SetName(std::string name) { label_ = std::move(name); }
 
  private:
-  Texture(unsigned name, glm::ivec2 size) : name_(name), size_(size) {}
+  Texture(unsigned name, glm::ivec2 size, TextureFormat format)
+      : name_(name), size_(size), format_(format) {}
 
   unsigned name_;
   glm::ivec2 size_;
+  TextureFormat format_;
   std::string label_;
 };
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/data.h"
 #include "core/game_settings.h"
 #include "engine/scene/log.h"
+#include "services/analytics/sheet_analytics.h"
 
 namespace {
 
@@ -35,6 +37,7 @@ void DAchievement::IncrementAchievement(std::int32_t incrementValue) {
 }
 
 void DAchievement::UnlockAchievement() {
+  if (currentValue < valueToUnlock) Data::Analytics().Achievement_Unlocked().LogEvent(0);
   std::int32_t stored = GameSettings::GetPrefs<std::int32_t>(ProgressKey(), 0);
   GameSettings::SetPrefs(ProgressKey(), std::max(currentValue, stored));
   UnlockOnServer();

@@ -84,6 +84,23 @@ TEST_F(RendererTest, MirroredMeshKeepsItsFringeOutside) {
   EXPECT_EQ(PixelAt(image, 52, 50).a, 0);
 }
 
+TEST_F(RendererTest, VertexColoursTintEachCornerUnlessTheyDontMatchTheVertices) {
+  Mesh square = Polygon({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+  square.SetColors(std::vector<Color>(4, kBlue));
+  Renderer& r = TheRenderer();
+  r.BeginPass(PixelCamera(), target_.get(), kClear);
+  r.DrawMesh(square, glm::mat3(1.0f), {.feather = false});
+  r.EndPass();
+  EXPECT_EQ(PixelAt(target_->ReadImage(), 50, 50).b, 255);
+  EXPECT_EQ(PixelAt(target_->ReadImage(), 50, 50).r, 0);
+
+  square.SetColors(std::vector<Color>(2, kBlue));  // too few: drawn plain, nothing read past
+  r.BeginPass(PixelCamera(), target_.get(), kClear);
+  r.DrawMesh(square, glm::mat3(1.0f), {.color = kRed, .feather = false});
+  r.EndPass();
+  EXPECT_EQ(PixelAt(target_->ReadImage(), 50, 50).r, 255);
+}
+
 TEST_F(RendererTest, MaskKeepsThePatternInsideTheMarkedArea) {
   Mesh corridor = Polygon({{0, 0}, {50, 0}, {50, 100}, {0, 100}});  // the left half
   Mesh everywhere = Polygon({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
@@ -156,7 +173,36 @@ TEST_F(RendererTest, SortsByQueueThenLayerThenOrderAndBatchesSharedMaterials) {
   for (int i = 0; i < 100; ++i) r.DrawMesh(square, glm::mat3(1.0f), {.material = &red});
   r.DrawMesh(square, glm::mat3(1.0f), {.material = &blue, .order = 1});
   r.EndPass();
-  EXPECT_EQ(r.Stats().draw_calls, 2);
+  EXPECT_EQ(r.Stats().drawCalls, 2);
+}
+
+TEST_F(RendererTest, BlendModesCombineWithWhatIsUnder) {
+  Mesh square = Polygon({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+  Material red;
+  red.SetMainColor(kRed);
+  struct Case {
+    Blend blend;
+    Rgba expected;
+  };
+  const Case cases[] = {
+      {Blend::Alpha, {128, 0, 128, 255}},
+      {Blend::Additive, {255, 0, 128, 255}},
+      {Blend::Opaque, {0, 0, 255, 128}},  // replaced outright, alpha and all
+  };
+  for (const Case& c : cases) {
+    Material over;
+    over.SetMainColor({0, 0, 1, 0.5f});
+    over.SetBlend(c.blend);
+    Renderer& r = TheRenderer();
+    r.BeginPass(PixelCamera(), target_.get(), kClear);
+    r.DrawMesh(square, glm::mat3(1.0f), {.material = &red, .feather = false});
+    r.DrawMesh(square, glm::mat3(1.0f), {.material = &over, .order = 1, .feather = false});
+    r.EndPass();
+    const Rgba got = PixelAt(target_->ReadImage(), 50, 50);
+    EXPECT_NEAR(got.r, c.expected.r, 1) << static_cast<int>(c.blend);
+    EXPECT_NEAR(got.b, c.expected.b, 1) << static_cast<int>(c.blend);
+    EXPECT_NEAR(got.a, c.expected.a, 1) << static_cast<int>(c.blend);
+  }
 }
 
 // Four coloured quarters: red top left, green top right, blue bottom left, white bottom right.
@@ -207,6 +253,25 @@ TEST_F(RendererTest, PicturesRoundTripThroughSpritesRenderTexturesAndScaledCopie
   ASSERT_TRUE(loaded) << error;
   EXPECT_EQ(loaded->size, glm::ivec2(40, 40));
   ExpectQuarters(*loaded, "saved");
+}
+
+TEST_F(RendererTest, CoverageTexturesDrawAsTintedAlpha) {
+  // Two rows: the top one fully covered, the bottom one empty (a glyph page's layout).
+  const std::vector<std::uint8_t> coverage = {255, 255, 0, 0};
+  auto glyphs = Texture::FromCoverage({2, 2}, coverage);
+  ASSERT_TRUE(glyphs);
+  Material text;
+  text.SetMainColor(kRed);
+  Renderer& r = TheRenderer();
+  r.BeginPass(PixelCamera(), target_.get(), kClear);
+  Sprite page{.texture = glyphs.get(), .size = {100.0f, 100.0f}, .pivot = {0.0f, 0.0f}};
+  r.DrawSprite(page, glm::mat3(1.0f), {.material = &text, .feather = false});
+  r.EndPass();
+  const Image image = target_->ReadImage();
+  EXPECT_EQ(PixelAt(image, 50, 10).r, 255);
+  EXPECT_EQ(PixelAt(image, 50, 10).a, 255);
+  EXPECT_EQ(PixelAt(image, 50, 10).g, 0);
+  EXPECT_EQ(PixelAt(image, 50, 90).a, 0);
 }
 
 TEST_F(RendererTest, LayeredBackdropTintsEachLayer) {

@@ -1,0 +1,13 @@
+// Start-up joins the services that the layers below can't reach themselves: the
+// publisher's platform and volumes, the sound mixer and its two attenuation
+// parameters, the games-service ids from the settings, and the sound sets' output.
+#pragma once
+
+#include "app/game_config.h"
+#include "app/launch_options.h"
+
+namespace app {
+
+void WireServices(const GameConfig& config, TargetPlatform platform);
+
+}  // namespace app

@@ -1,0 +1,123 @@
+#include <GLES3/gl3.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/graphics/renderer_state.h"
+
+namespace engine {
+
+using detail::Batch;
+
+Renderer::State::~State() {
+  glDeleteBuffers(1, &vbo);
+  glDeleteBuffers(1, &ibo);
+  glDeleteVertexArrays(1, &vao);
+  if (unlit.program) glDeleteProgram(unlit.program);
+  if (layered.program) glDeleteProgram(layered.program);
+}
+
+void Renderer::State::Upload() {
+  glBindVertexArray(vao);
+  const std::size_t vertexBytes = vertices.size() * sizeof(Vertex);
+  const std::size_t indexBytes = indices.size() * sizeof(std::uint32_t);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  if (vertexBytes > vboBytes) vboBytes = std::max(vertexBytes, vboBytes * 2);
+  // Orphaning the old store lets the driver keep drawing from it while this one fills.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboBytes), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), vertices.data());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+  if (indexBytes > iboBytes) iboBytes = std::max(indexBytes, iboBytes * 2);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iboBytes), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), indices.data());
+}
+
+void Renderer::State::Apply(const Batch& batch) {
+  const Material& m = *batch.material;
+  const bool isLayered = m.GetShader() == Shader::Layered;
+  const detail::ProgramSlots& p = isLayered ? layered : unlit;
+  glUseProgram(p.program);
+  glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform1f(p.pixel, pixel);
+  auto value = [&](Property property) { return m.Get(property); };
+  glUniform4fv(p.color, 1, glm::value_ptr(value(Property::Color).vector));
+  glUniform4fv(p.st1, 1, glm::value_ptr(value(Property::MainTex1).scaleOffset));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, batch.texture ? batch.texture->GlName() : white->GlName());
+  if (isLayered) {
+    const Texture* second = value(Property::MainTex2).texture;
+    glUniform4fv(p.st2, 1, glm::value_ptr(value(Property::MainTex2).scaleOffset));
+    glUniform4fv(p.mid, 1, glm::value_ptr(value(Property::MidColor).vector));
+    glUniform4fv(p.front, 1, glm::value_ptr(value(Property::FrontColor).vector));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, second ? second->GlName() : white->GlName());
+  } else {
+    glUniform4fv(p.tint, 1, glm::value_ptr(value(Property::TintColor).vector));
+    glUniform2fv(p.offset, 1, glm::value_ptr(value(Property::Offset).vector));
+    glUniform2fv(p.stretch, 1, glm::value_ptr(value(Property::Stretch).vector));
+    glUniform1f(p.reveal, value(Property::MaskOffset).vector.x);
+  }
+  switch (m.GetBlend()) {
+    case Blend::Opaque:
+      glDisable(GL_BLEND);
+      break;
+    case Blend::Additive:
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+      break;
+    case Blend::Alpha:
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+  }
+  switch (m.Mask()) {
+    case MaskMode::None:
+      glDisable(GL_STENCIL_TEST);
+      break;
+    case MaskMode::Write:
+      glEnable(GL_STENCIL_TEST);
+      glStencilFunc(GL_ALWAYS, 1, 0xff);
+      glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+      break;
+    case MaskMode::Inside:
+      glEnable(GL_STENCIL_TEST);
+      glStencilFunc(GL_EQUAL, 1, 0xff);
+      glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+      break;
+  }
+}
+
+void Renderer::State::Submit(RenderStats& stats) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, targetSize.x, targetSize.y);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  glStencilMask(0xff);
+  glClearStencil(0);
+  GLbitfield clearBits = GL_STENCIL_BUFFER_BIT;
+  if (clear) {
+    glClearColor(clear->r, clear->g, clear->b, clear->a);
+    clearBits |= GL_COLOR_BUFFER_BIT;
+  }
+  glClear(clearBits);
+  ++stats.passes;
+  if (indices.empty()) return;
+
+  Upload();
+  for (const Batch& batch : batches) {
+    if (batch.indexCount == 0) continue;
+    Apply(batch);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.firstIndex) *
+                                           sizeof(std::uint32_t)));
+    ++stats.drawCalls;
+  }
+  glDisable(GL_STENCIL_TEST);
+  glBindVertexArray(0);
+  stats.vertices += static_cast<int>(vertices.size());
+  stats.triangles += static_cast<int>(indices.size() / 3);
+}
+
+}  // namespace engine
