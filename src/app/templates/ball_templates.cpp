@@ -76,8 +76,8 @@ engine::Template TrailTemplate(float startWidth, float endWidth) {
   return {"Trail", [=](engine::GameObject& root) {
             engine::TrailSettings settings;
             settings.time = kTrailSeconds;
-            settings.start_width = startWidth;
-            settings.end_width = endWidth;
+            settings.startWidth = startWidth;
+            settings.endWidth = endWidth;
             auto& trail = root.AddComponent<engine::TrailRenderer>(settings);
             trail.SetSortingOrder(-1);
             root.AddComponent<ThemedTint>(Role::g_playerTrail);

@@ -86,7 +86,7 @@ engine::Template BurstTemplate(const Burst& burst) {
             settings.size = burst.size;
             settings.lifetime = burst.lifetime;
             settings.shape = burst.shape;
-            settings.start_color = DTheme::Current().GetColorForTheme(burst.role);
+            settings.startColor = DTheme::Current().GetColorForTheme(burst.role);
             auto& particles = root.AddComponent<engine::ParticleSystem>(settings, false);
             particles.SetSortingOrder(5);
           }};

@@ -51,7 +51,7 @@ engine::SpriteRenderer& Sprite(engine::GameObject& parent, const char* name, con
 engine::ParticleSystem& Sparkles(engine::GameObject& parent) {
   engine::ParticleSettings settings;
   settings.looping = true;
-  settings.rate_over_time = 6;
+  settings.rateOverTime = 6;
   settings.lifetime = {0.8f, 1.4f};
   settings.speed = {0.2f, 0.6f};
   settings.size = {0.15f, 0.3f};
