@@ -219,7 +219,8 @@ engine::GameObject& BuildUiRoot(engine::World& world) {
   camera.SetCullingMask(1u << kUiLayer);
   auto& canvas = ui.AddComponent<engine::ui::Canvas>();
   canvas.SetCamera(&camera);
-  ui.AddComponent<UIScreenManager>();
+  // The manager sits below the root, so hiding its parent hides every screen.
+  ui.CreateChild("ScreenManager").AddComponent<UIScreenManager>();
   world.CreateObject("EventSystem").AddComponent<engine::ui::EventSystem>();
 
   Stretch(ui.CreateChild("Screens").AddComponent<engine::ui::RectTransform>());
