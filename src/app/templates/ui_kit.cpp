@@ -183,7 +183,7 @@ void BuildFooter(engine::GameObject& ui) {
                          });
     bar.animatedDiamond =
         engine::Handle<TweenableElement>(coins.Object().GetComponent<TweenableElement>());
-    UIText& coinText = LabelWith(footer, "CoinText", "0", {}, Right(-kFooterEdge - 70, 0),
+    UIText& coinText = LabelWith(footer, "CoinText", "0", {}, Right(-kFooterEdge - 84, 0),
                                  {120, kFooterIcon}, kFooterText, Role::ui_panelText, false);
     coinText.SetAlignment(engine::HorizontalAlign::Right, engine::VerticalAlign::Middle);
     bar.coinText = engine::Handle<engine::ui::Text>(&coinText);
