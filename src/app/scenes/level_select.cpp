@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/templates/ui_kit.h"
-#include "engine/graphics/svg_texture.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/outline.h"
 #include "engine/widgets/scroll_rect.h"
@@ -31,14 +30,14 @@ constexpr glm::vec2 kSeparatorSize{6, 520};
 constexpr float kOutline = 5;
 
 // A pickup's pictogram: a diamond, filled once collected.
-std::shared_ptr<engine::SvgTexture> DiamondArt(bool filled) {
+std::shared_ptr<const SvgSource> DiamondArt(bool filled) {
   std::string svg = std::string(
                         "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24'>"
                         "<path d='M12 2 L21 12 L12 22 L3 12 Z' ") +
                     (filled ? "fill='#fff'/>" : "fill='none' stroke='#fff' stroke-width='2.5'/>") +
                     "</svg>";
-  return std::make_shared<engine::SvgTexture>(std::vector<std::uint8_t>(svg.begin(), svg.end()),
-                                              filled ? "pickup_full" : "pickup_empty");
+  return std::make_shared<const SvgSource>(
+      SvgSource{filled ? "pickup_full" : "pickup_empty", {svg.begin(), svg.end()}});
 }
 
 engine::Handle<engine::GameObject> Holder(engine::GameObject& parent, const char* name,

@@ -60,7 +60,9 @@ void LevelButton::Init(int index, const DSetLevel& data) {
   levelIndex = index;
   levelData = &data;
   if (engine::ui::Text* label = levelID.Get()) GetWorld().Destroy(label->Object());
-  if (engine::ui::Button* pressable = GetButton()) {
+  // The tile may not have woken yet (its screen builds it while closed), so the
+  // toolkit button is looked up here rather than through the feel.
+  if (auto* pressable = Object().GetComponent<engine::ui::Button>()) {
     pressable->OnClick().AddListener([this] { OnClick(); });
   }
   std::string number = fmt::format(levelFormat, levelIndex + 1);
@@ -139,10 +141,10 @@ void LevelButton::SetCompleted() {
   SetActive(container, true);
   SetActive(crown, false);
   for (int k = 0; k < kPickups; ++k) {
-    if (engine::ui::Image* icon = progressIcons[k].Get()) {
-      icon->SetSprite(ScoreManager::IsCollectedForSetLevel(levelData->id, k)
-                          ? completeProgressSprite
-                          : incompleteProgressSprite);
+    if (SvgImage* icon = progressIcons[k].Get()) {
+      icon->SetArt(ScoreManager::IsCollectedForSetLevel(levelData->id, k)
+                       ? completeProgressSprite
+                       : incompleteProgressSprite);
     }
   }
 }

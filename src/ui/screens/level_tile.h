@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "content/d_community_level.h"
@@ -15,6 +16,7 @@
 #include "content/d_theme.h"
 #include "engine/scene/handle.h"
 #include "engine/widgets/image.h"
+#include "ui/widgets/svg_image.h"
 #include "ui/widgets/ui_button.h"
 
 namespace engine {
@@ -37,9 +39,10 @@ class LevelButton : public TweenButton {
   using ImageRef = engine::Handle<engine::ui::Image>;
 
   // Parts of the tile, set when its template is built.
-  engine::ui::UISprite incompleteProgressSprite, completeProgressSprite;
+  // The pickup pictograms: one never collected, one collected.
+  std::shared_ptr<const SvgSource> incompleteProgressSprite, completeProgressSprite;
   ObjectRef progressContainer;  // may be absent: then no pickup display
-  std::array<ImageRef, kPickups> progressIcons;
+  std::array<engine::Handle<SvgImage>, kPickups> progressIcons;
   ImageRef crownIcon;
   ImageRef bgImage;
   engine::Handle<engine::ui::Outline> outline;
