@@ -13,8 +13,10 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/svg_texture.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
+#include "gameplay/level/level_common.h"
 
 namespace app {
 
@@ -67,6 +69,12 @@ void BuildMainScene(engine::World& world) {
   core.AddComponent<Main>();
 
   world.Instantiate(GameCameraTemplate());
+  // A maker's single level: no menus, no records, and a bad name ends the game.
+  const auto* options = engine::Services().Find<LaunchOptions>();
+  if (options && !options->level.empty()) {
+    if (!LevelCommon::LoadStandaloneLevel(options->level)) engine::Engine::Current().Quit(1);
+    return;
+  }
   engine::GameObject& ui = BuildUiRoot(world);
   BuildHomeScreen(ui);
   BuildModeSelectScreen(ui);
