@@ -9,16 +9,16 @@ struct Offers {
   bool showReviveReward = false;
   bool showDoubleCoinsReward = false;
 };
-Offers& State() { return engine::Services().Get<Offers>(); }
+Offers& Offered() { return engine::Services().Get<Offers>(); }
 }  // namespace
 
-bool GameEndAdsScreen::NeedToShowReviveVideo() { return State().needToShowReviveVideo; }
+bool GameEndAdsScreen::NeedToShowReviveVideo() { return Offered().needToShowReviveVideo; }
 void GameEndAdsScreen::SetNeedToShowReviveVideo(bool value) {
-  State().needToShowReviveVideo = value;
+  Offered().needToShowReviveVideo = value;
 }
-bool GameEndAdsScreen::ShowReviveReward() { return State().showReviveReward; }
-void GameEndAdsScreen::SetShowReviveReward(bool value) { State().showReviveReward = value; }
-bool GameEndAdsScreen::ShowDoubleCoinsReward() { return State().showDoubleCoinsReward; }
+bool GameEndAdsScreen::ShowReviveReward() { return Offered().showReviveReward; }
+void GameEndAdsScreen::SetShowReviveReward(bool value) { Offered().showReviveReward = value; }
+bool GameEndAdsScreen::ShowDoubleCoinsReward() { return Offered().showDoubleCoinsReward; }
 void GameEndAdsScreen::SetShowDoubleCoinsReward(bool value) {
-  State().showDoubleCoinsReward = value;
+  Offered().showDoubleCoinsReward = value;
 }

@@ -22,7 +22,7 @@
 #include "services/games/d_leaderboard.h"
 #include "services/games/sheet_leaderboards.h"
 #include "services/publisher/mumbril.h"
-#include "ui/framework/tweenable_element.h"
+#include "ui/widgets/tweenable_element.h"
 #include "ui/framework/ui_screen_manager.h"
 #include "ui/screens/diamond_to_crown_anim.h"
 #include "ui/screens/game_screen_services.h"
@@ -39,6 +39,11 @@ bool IsSingleLevel(GameType mode) {
 }
 
 }  // namespace
+
+void GameEndScreen::ShowBackPicture(bool toLevels) {
+  if (menuSprite) menuSprite->SetActive(!toLevels);
+  if (levelsSprite) levelsSprite->SetActive(toLevels);
+}
 
 void GameEndScreen::Init() {
   UIScreenBase::Init();
@@ -67,12 +72,12 @@ void GameEndScreen::ScreenOpening() {
 
   const GameType mode = level->GetGameType();
   if (!IsSingleLevel(mode)) {
-    if (standardReturnToMenuButton) standardReturnToMenuButton->SetSprite(menuSprite);
+    ShowBackPicture(false);
     if (standardButtons) standardButtons->SetActive(true);
     if (setLevelButtons) setLevelButtons->SetActive(false);
     SetEndlessHUD(*level);
   } else {
-    if (standardReturnToMenuButton) standardReturnToMenuButton->SetSprite(levelsSprite);
+    ShowBackPicture(true);
     const bool died = level->didBallDie();
     if (!died) SetupSetLevelButtons(*level);
     if (standardButtons) standardButtons->SetActive(died);

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/scene/handle.h"
-#include "engine/widgets/image.h"
 #include "ui/framework/ui_screen_base.h"
 
 namespace engine {
@@ -44,10 +43,10 @@ class GameEndScreen : public UIScreenBase {
   TextHandle totalCoinsText, collectedCoinsText;
   ObjectHandle newBestObject, coinsCollectedObject;
   TextHandle levelNameText;
-  // The two button groups, and the picture of the standard group's back button.
+  // The two button groups, and the two pictures of the standard group's back
+  // button: to the modes, or to a level list.
   ObjectHandle standardButtons, setLevelButtons;
-  engine::Handle<engine::ui::Image> standardReturnToMenuButton;
-  engine::ui::UISprite menuSprite, levelsSprite;
+  ObjectHandle menuSprite, levelsSprite;
   // The crown animation and the content it hides while it plays.
   engine::Handle<DiamondToCrownAnim> crownAnim;
   engine::Handle<engine::ui::CanvasGroup> containerCG;
@@ -77,6 +76,7 @@ class GameEndScreen : public UIScreenBase {
   void ScreenClosed() override;
 
  private:
+  void ShowBackPicture(bool toLevels);
   bool PlayCrownIfEarned(const LevelCommon& level);
   bool CheckShouldShowRatePopup(const LevelCommon& level);
   void SetEndlessHUD(const LevelCommon& level);

@@ -138,7 +138,8 @@ void GameScreen::SetUpForMode() {
       displaySetLevelTimer_ = true;
       break;
   }
-  if (returnToMenuImage) returnToMenuImage->SetSprite(toLevels ? levelsSprite : modeSprite);
+  if (modeSprite) modeSprite->SetActive(!toLevels);
+  if (levelsSprite) levelsSprite->SetActive(toLevels);
 
   const bool minBounces = mode == GameType::MinimumBounces;
   if (scoreText) scoreText->Object().SetActive(!minBounces && displaySetLevelTimer_);

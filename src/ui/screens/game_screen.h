@@ -12,13 +12,13 @@
 #include <string>
 
 #include "engine/scene/handle.h"
-#include "engine/widgets/image.h"
 #include "ui/framework/ui_screen_base.h"
 
 namespace engine {
 class GameObject;
 namespace ui {
 class CanvasGroup;
+class Image;
 class Text;
 }  // namespace ui
 }  // namespace engine
@@ -57,8 +57,9 @@ class GameScreen : public UIScreenBase {
   // The pause overlay and the countdown.
   engine::Handle<PauseScreen> pauseScreen;
   engine::Handle<UnpauseTimer> unpauseTimer;
-  engine::Handle<engine::ui::Image> returnToMenuImage;  // the overlay's back-to-menu picture
-  engine::ui::UISprite modeSprite, levelsSprite;        // to the modes, to a level list
+  // The overlay's back-to-menu button shows one of two pictures: to the modes, or
+  // to a level list.
+  ObjectHandle modeSprite, levelsSprite;
   // The pre-game banner.
   engine::Handle<engine::ui::CanvasGroup> preGameCanvasGroup;
   ObjectHandle normalContentRoot, reviveContentRoot;

@@ -3,7 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
 #include "engine/widgets/canvas_group.h"
-#include "ui/framework/tweenable_element.h"
+#include "ui/widgets/tweenable_element.h"
 
 namespace {
 const char* Word(bool value) { return value ? "True" : "False"; }

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "engine/scene/handle.h"
-#include "ui/framework/full_screen_element.h"
+#include "engine/scene/component.h"
 
 namespace engine::ui {
 class CanvasGroup;
 }  // namespace engine::ui
 
-class PauseScreen : public FullScreenElement {
+// It covers the whole game screen; the layout stretches it over its parent.
+class PauseScreen : public engine::Component {
  public:
   engine::Handle<engine::ui::CanvasGroup> rootCanvasGroup;
 
