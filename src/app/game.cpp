@@ -10,12 +10,14 @@
 #include "engine/audio/audio_system.h"
 #include "engine/graphics/graphics_system.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/svg_texture.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/json.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/trusted_clock.h"
 #include "engine/platform/window.h"
 #include "engine/scene/log.h"
+#include "engine/scene/resources.h"
 
 namespace app {
 namespace {
@@ -80,6 +82,17 @@ std::unique_ptr<Game> Game::Start(Setup setup, std::string& error) {
   Encryptor::SetDefaultKey(config.defaultKey);
   DataTypes::SheetLinks::SetHost(config.linkHost);
   WireServices(config, setup.options.platform);
+  engine::Resources::SetRoot(AssetsDir());
+  engine::Resources::SetLoader<engine::SvgTexture>(
+      [](const std::string& root, const std::string& path) -> std::shared_ptr<engine::SvgTexture> {
+        std::string error;
+        auto art = engine::SvgTexture::Load(root + "/" + path, error);
+        if (!art) {
+          engine::LogError("{}", error);
+          return nullptr;
+        }
+        return std::make_shared<engine::SvgTexture>(std::move(*art));
+      });
 
   engine.AddSystem<QuitSignalWatch>();
   engine.AddSystem<engine::PhysicsWorld>();

@@ -44,7 +44,7 @@ std::unique_ptr<LabGame> LabGame::Start(const LabOptions& options, std::string& 
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::WindowOptions window;
     window.size = options.game.windowSize;
-    window.pace_frames = false;
+    window.paceFrames = false;
     window.vsync = false;
     setup.offscreen = engine::Window::Open(window, error);
     if (!setup.offscreen) return nullptr;

@@ -1,7 +1,12 @@
 #include "app/scenes/scenes.h"
 
 #include "app/game.h"
+#include "app/startup.h"
+#include "core/timers.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/svg_texture.h"
+#include "engine/scene/resources.h"
 
 namespace app {
 
@@ -10,17 +15,49 @@ void RegisterScenes(engine::World& world) {
   world.RegisterScene(kMainScene, BuildMainScene);
 }
 
+namespace {
+
+// The loader shows before any theme is read, so it takes the first theme's backdrop.
+const engine::Color kLoaderBackdrop(0.16f, 0.18f, 0.27f, 1);
+constexpr float kLoaderBallSize = 1.6f;
+constexpr float kBounceHeight = 2.5f;
+constexpr float kBounceSeconds = 0.8f;
+
+// One hop: up fast, easing over the top, and down again, repeating.
+engine::AnimationCurve BounceCurve() {
+  engine::AnimationCurve curve(
+      {{0, 0, 8, 8}, {kBounceSeconds / 2, kBounceHeight, 0, 0}, {kBounceSeconds, 0, -8, -8}});
+  curve.SetPreWrapMode(engine::WrapMode::Loop);
+  curve.SetPostWrapMode(engine::WrapMode::Loop);
+  return curve;
+}
+
+}  // namespace
+
 void BuildLoaderScene(engine::World& world) {
   auto& camera = world.CreateObject("LoaderCamera").AddComponent<engine::Camera>();
   camera.SetOrthographicSize(10);
-  camera.SetBackground(engine::Color(0.16f, 0.18f, 0.27f, 1));
+  camera.SetBackground(kLoaderBackdrop);
   camera.SetMain(true);
+
+  engine::GameObject& ball = world.CreateObject("LoadingBall");
+  ball.AddComponent<engine::SpriteRenderer>().SetArt(
+      engine::Resources::Load<engine::SvgTexture>("art/loading_ball.svg"),
+      {kLoaderBallSize, kLoaderBallSize});
+  auto& loader = world.CreateObject("PreGameLoader").AddComponent<PreGameLoader>();
+  loader.ball = ball.GetHandle();
+  loader.ballpos = {0, -1, 0};
+  loader.bounceCurve = BounceCurve();
 }
 
 void BuildMainScene(engine::World& world) {
+  engine::GameObject& core = world.CreateObject("_Core");
+  core.AddComponent<Timers>();
+  core.AddComponent<Main>();
+
   auto& camera = world.CreateObject("GameCamera").AddComponent<engine::Camera>();
   camera.SetOrthographicSize(10);
-  camera.SetBackground(engine::Color(0.16f, 0.18f, 0.27f, 1));
+  camera.SetBackground(kLoaderBackdrop);
   camera.SetMain(true);
 }
 

@@ -10,19 +10,19 @@
 namespace engine {
 
 Camera* Camera::Main() {
-  Camera* first_on_screen = nullptr;
+  Camera* firstOnScreen = nullptr;
   for (Camera* camera : Graphics().cameras) {
     if (camera->main_) return camera;
-    if (!camera->target_ && !first_on_screen) first_on_screen = camera;
+    if (!camera->target_ && !firstOnScreen) firstOnScreen = camera;
   }
-  return first_on_screen;
+  return firstOnScreen;
 }
 
 void Camera::OnEnable() { Graphics().cameras.push_back(this); }
 
 void Camera::OnDisable() { GraphicsRegistry::Remove(Graphics().cameras, this); }
 
-glm::ivec2 Camera::PixelSize() const { return target_ ? target_->Size() : Graphics().screen_size; }
+glm::ivec2 Camera::PixelSize() const { return target_ ? target_->Size() : Graphics().screenSize; }
 
 OrthographicView Camera::View() const {
   OrthographicView view;
@@ -50,7 +50,7 @@ void Camera::Render() {
   renderer.BeginPass(view, target_, background_);
   for (Drawable* drawable : graphics.drawables) {
     const int layer = drawable->Object().Layer();
-    if (layer >= 0 && layer < 32 && (culling_mask_ & (1u << layer)) == 0) continue;
+    if (layer >= 0 && layer < 32 && (cullingMask_ & (1u << layer)) == 0) continue;
     drawable->Draw(renderer, view);
   }
   renderer.EndPass();

@@ -26,7 +26,7 @@ class Camera : public Component {
   void SetMain(bool main) { main_ = main; }
 
   float OrthographicSize() const { return size_; }
-  void SetOrthographicSize(float half_height) { size_ = half_height; }
+  void SetOrthographicSize(float halfHeight) { size_ = halfHeight; }
   // Width over height of what it draws into.
   float Aspect() const;
   // Cleared to this colour before drawing; none draws over what is there.
@@ -35,8 +35,8 @@ class Camera : public Component {
   float Depth() const { return depth_; }
   void SetDepth(float depth) { depth_ = depth; }
   // Bit n set: objects on layer n are drawn.
-  std::uint32_t CullingMask() const { return culling_mask_; }
-  void SetCullingMask(std::uint32_t mask) { culling_mask_ = mask; }
+  std::uint32_t CullingMask() const { return cullingMask_; }
+  void SetCullingMask(std::uint32_t mask) { cullingMask_ = mask; }
 
   // None: the window. The texture must outlive its use here.
   const RenderTexture* Target() const { return target_; }
@@ -44,7 +44,7 @@ class Camera : public Component {
 
   // Called each time this camera has drawn an image (the GIF recorder copies it then).
   using PostRender = std::function<void(Camera&)>;
-  void SetPostRender(PostRender hook) { post_render_ = std::move(hook); }
+  void SetPostRender(PostRender hook) { postRender_ = std::move(hook); }
 
   // Pixels from the top left of the target; z is carried through unchanged.
   glm::vec3 ScreenToWorldPoint(glm::vec3 pixels) const;
@@ -56,7 +56,7 @@ class Camera : public Component {
   // when the engine runs without drawing.
   void Render();
   void RunPostRender() {
-    if (post_render_) post_render_(*this);
+    if (postRender_) postRender_(*this);
   }
 
  protected:
@@ -67,9 +67,9 @@ class Camera : public Component {
   float size_ = 5.0f;
   std::optional<Color> background_ = Color(0.0f, 0.0f, 0.0f, 1.0f);
   float depth_ = 0.0f;
-  std::uint32_t culling_mask_ = 0xffffffffu;
+  std::uint32_t cullingMask_ = 0xffffffffu;
   const RenderTexture* target_ = nullptr;
-  PostRender post_render_;
+  PostRender postRender_;
   bool main_ = false;
 };
 

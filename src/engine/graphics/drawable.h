@@ -12,10 +12,10 @@ class Renderer;
 
 class Drawable : public Component {
  public:
-  int SortingLayer() const { return sorting_layer_; }
-  void SetSortingLayer(int layer) { sorting_layer_ = layer; }
-  int SortingOrder() const { return sorting_order_; }
-  void SetSortingOrder(int order) { sorting_order_ = order; }
+  int SortingLayer() const { return sortingLayer_; }
+  void SetSortingLayer(int layer) { sortingLayer_ = layer; }
+  int SortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
 
   // Submits this frame's triangles for the view being drawn.
   virtual void Draw(Renderer& renderer, const OrthographicView& view) = 0;
@@ -26,8 +26,8 @@ class Drawable : public Component {
   void OnDisable() override;
 
  private:
-  int sorting_layer_ = 0;
-  int sorting_order_ = 0;
+  int sortingLayer_ = 0;
+  int sortingOrder_ = 0;
 };
 
 }  // namespace engine

@@ -55,7 +55,7 @@ void BuildFeatherOutline(std::span<const glm::vec3> vertices, std::span<const in
   const std::vector<int> welded = WeldByPosition(vertices);
 
   std::unordered_map<std::uint64_t, EdgeUse> edges;
-  std::vector<std::uint64_t> edge_order;  // keeps the fringe's triangle order stable
+  std::vector<std::uint64_t> edgeOrder;  // keeps the fringe's triangle order stable
   for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
     const int idx[3] = {triangles[t], triangles[t + 1], triangles[t + 2]};
     if (std::any_of(idx, idx + 3, [&](int i) { return i < 0 || i >= count; })) continue;
@@ -70,7 +70,7 @@ void BuildFeatherOutline(std::span<const glm::vec3> vertices, std::span<const in
           (static_cast<std::uint64_t>(std::min(wa, wb)) << 32) | std::max(wa, wb);
       EdgeUse& use = edges[key];
       if (use.count++ == 0) {
-        edge_order.push_back(key);
+        edgeOrder.push_back(key);
         use.a = a;
         use.b = b;
         use.outward = Outward(p[e], p[(e + 1) % 3], p[(e + 2) % 3]);
@@ -79,10 +79,10 @@ void BuildFeatherOutline(std::span<const glm::vec3> vertices, std::span<const in
   }
 
   // One rim vertex per welded edge vertex, collecting the normals of its open edges.
-  std::unordered_map<int, int> rim_of;
+  std::unordered_map<int, int> rimOf;
   std::vector<std::vector<glm::vec2>> normals;
-  auto rim_index = [&](int vertex, glm::vec2 normal) {
-    auto [it, made] = rim_of.try_emplace(welded[vertex], static_cast<int>(out.rim.size()));
+  auto rimIndex = [&](int vertex, glm::vec2 normal) {
+    auto [it, made] = rimOf.try_emplace(welded[vertex], static_cast<int>(out.rim.size()));
     if (made) {
       out.rim.push_back({vertex, glm::vec2(0.0f)});
       normals.emplace_back();
@@ -90,11 +90,11 @@ void BuildFeatherOutline(std::span<const glm::vec3> vertices, std::span<const in
     normals[it->second].push_back(normal);
     return it->second;
   };
-  for (std::uint64_t key : edge_order) {
+  for (std::uint64_t key : edgeOrder) {
     const EdgeUse& use = edges[key];
     if (use.count != 1) continue;
-    const int ra = count + rim_index(use.a, use.outward);
-    const int rb = count + rim_index(use.b, use.outward);
+    const int ra = count + rimIndex(use.a, use.outward);
+    const int rb = count + rimIndex(use.b, use.outward);
     out.triangles.insert(out.triangles.end(), {use.a, use.b, rb, use.a, rb, ra});
   }
 
@@ -102,9 +102,9 @@ void BuildFeatherOutline(std::span<const glm::vec3> vertices, std::span<const in
     glm::vec2 sum(0.0f);
     for (glm::vec2 n : normals[r]) sum += n;
     const glm::vec2 dir = glm::length(sum) > 1e-4f ? glm::normalize(sum) : normals[r].front();
-    float min_cos = 1.0f;
-    for (glm::vec2 n : normals[r]) min_cos = std::min(min_cos, glm::dot(dir, n));
-    out.rim[r].outward = dir / std::max(min_cos, kMinMitreCosine);
+    float minCos = 1.0f;
+    for (glm::vec2 n : normals[r]) minCos = std::min(minCos, glm::dot(dir, n));
+    out.rim[r].outward = dir / std::max(minCos, kMinMitreCosine);
   }
 }
 

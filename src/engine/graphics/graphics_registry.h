@@ -19,8 +19,8 @@ struct GraphicsRegistry {
   std::vector<Camera*> cameras;
   std::vector<Drawable*> drawables;
   Renderer* renderer = nullptr;  // none when the engine runs without drawing
-  glm::ivec2 screen_size{1280, 720};
-  std::uint32_t next_particle_seed = 1;
+  glm::ivec2 screenSize{1280, 720};
+  std::uint32_t nextParticleSeed = 1;
 
   // Keeps the others in order, so draws that tie in every sort key keep their places
   // when something else goes away.

@@ -11,18 +11,18 @@ namespace engine {
 
 GraphicsSystem::GraphicsSystem(Renderer& renderer) : renderer_(renderer) {
   Graphics().renderer = &renderer_;
-  if (Engine::Running()) Graphics().screen_size = Engine::Current().GetPlatform().ScreenSize();
+  if (Engine::Running()) Graphics().screenSize = Engine::Current().GetPlatform().ScreenSize();
 }
 
 GraphicsSystem::~GraphicsSystem() {
   if (HasServices()) Graphics().renderer = nullptr;
 }
 
-void GraphicsSystem::Resized(glm::ivec2 size) { Graphics().screen_size = size; }
+void GraphicsSystem::Resized(glm::ivec2 size) { Graphics().screenSize = size; }
 
 void GraphicsSystem::Draw() {
   GraphicsRegistry& graphics = Graphics();
-  if (Engine::Running()) graphics.screen_size = Engine::Current().GetPlatform().ScreenSize();
+  if (Engine::Running()) graphics.screenSize = Engine::Current().GetPlatform().ScreenSize();
   renderer_.ResetStats();
   order_.assign(graphics.cameras.begin(), graphics.cameras.end());
   // An insertion sort: stable, so equal depths keep the order in which the cameras came
@@ -35,7 +35,7 @@ void GraphicsSystem::Draw() {
   for (Camera* camera : order_) camera->Render();
 
   if (captures_.empty()) return;
-  const Image picture = renderer_.ReadScreen(graphics.screen_size);
+  const Image picture = renderer_.ReadScreen(graphics.screenSize);
   auto waiting = std::move(captures_);
   captures_.clear();
   for (auto& done : waiting) done(picture);

@@ -50,7 +50,7 @@ Material::Material(Shader shader) : shader_(shader), id_(NextId()) {
 Material::Material(const Material& other)
     : shader_(other.shader_),
       values_(other.values_),
-      render_queue_(other.render_queue_),
+      renderQueue_(other.renderQueue_),
       blend_(other.blend_),
       mask_(other.mask_),
       id_(NextId()) {}
@@ -58,7 +58,7 @@ Material::Material(const Material& other)
 Material& Material::operator=(const Material& other) {
   shader_ = other.shader_;
   values_ = other.values_;
-  render_queue_ = other.render_queue_;
+  renderQueue_ = other.renderQueue_;
   blend_ = other.blend_;
   mask_ = other.mask_;
   return *this;
@@ -95,18 +95,18 @@ const Texture* Material::GetTexture(std::string_view name) const {
   return value ? value->texture : nullptr;
 }
 void Material::SetTextureOffset(std::string_view name, glm::vec2 offset) {
-  if (Value* value = Find(name)) value->scale_offset.z = offset.x, value->scale_offset.w = offset.y;
+  if (Value* value = Find(name)) value->scaleOffset.z = offset.x, value->scaleOffset.w = offset.y;
 }
 glm::vec2 Material::GetTextureOffset(std::string_view name) const {
   const Value* value = Find(name);
-  return value ? glm::vec2(value->scale_offset.z, value->scale_offset.w) : glm::vec2(0.0f);
+  return value ? glm::vec2(value->scaleOffset.z, value->scaleOffset.w) : glm::vec2(0.0f);
 }
 void Material::SetTextureScale(std::string_view name, glm::vec2 scale) {
-  if (Value* value = Find(name)) value->scale_offset.x = scale.x, value->scale_offset.y = scale.y;
+  if (Value* value = Find(name)) value->scaleOffset.x = scale.x, value->scaleOffset.y = scale.y;
 }
 glm::vec2 Material::GetTextureScale(std::string_view name) const {
   const Value* value = Find(name);
-  return value ? glm::vec2(value->scale_offset.x, value->scale_offset.y) : glm::vec2(1.0f);
+  return value ? glm::vec2(value->scaleOffset.x, value->scaleOffset.y) : glm::vec2(1.0f);
 }
 void Material::SetFloat(std::string_view name, float number) {
   if (Value* value = Find(name)) value->vector.x = number;

@@ -83,8 +83,8 @@ class Material {
   void SetMainTexture(const Texture* texture) { Set(Property::MainTex1).texture = texture; }
 
   // -1 hands the order back to the shader's default.
-  void SetRenderQueue(int queue) { render_queue_ = queue; }
-  int RenderQueue() const { return render_queue_ < 0 ? kShaderQueue : render_queue_; }
+  void SetRenderQueue(int queue) { renderQueue_ = queue; }
+  int RenderQueue() const { return renderQueue_ < 0 ? kShaderQueue : renderQueue_; }
 
   Blend GetBlend() const { return blend_; }
   void SetBlend(Blend blend) { blend_ = blend; }
@@ -97,7 +97,7 @@ class Material {
   struct Value {
     glm::vec4 vector{0.0f};  // colours, vectors and floats (in x)
     const Texture* texture = nullptr;
-    glm::vec4 scale_offset{1.0f, 1.0f, 0.0f, 0.0f};
+    glm::vec4 scaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
   };
   const Value& Get(Property property) const { return values_[static_cast<int>(property)]; }
   Value& Set(Property property) { return values_[static_cast<int>(property)]; }
@@ -108,7 +108,7 @@ class Material {
 
   Shader shader_;
   std::array<Value, static_cast<int>(Property::Count)> values_;
-  int render_queue_ = kDefaultQueue;
+  int renderQueue_ = kDefaultQueue;
   Blend blend_ = Blend::Alpha;
   MaskMode mask_ = MaskMode::None;
   std::uint64_t id_;

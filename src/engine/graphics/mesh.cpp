@@ -43,9 +43,9 @@ void Mesh::SetTriangles(std::span<const int> triangles) {
 void Mesh::Changed() { ++version_; }
 
 const FeatherOutline& Mesh::Outline() const {
-  if (outline_version_ != version_) {
+  if (outlineVersion_ != version_) {
     BuildFeatherOutline(vertices_, triangles_, outline_);
-    outline_version_ = version_;
+    outlineVersion_ = version_;
   }
   return outline_;
 }

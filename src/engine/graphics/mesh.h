@@ -46,7 +46,7 @@ class Mesh {
   std::vector<int> triangles_;
   std::uint64_t version_ = 1;
   mutable FeatherOutline outline_;
-  mutable std::uint64_t outline_version_ = 0;
+  mutable std::uint64_t outlineVersion_ = 0;
 };
 
 }  // namespace engine

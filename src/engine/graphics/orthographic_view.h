@@ -14,7 +14,7 @@ class OrthographicView {
   glm::vec2 Position() const { return position_; }
   void SetPosition(glm::vec2 position) { position_ = position; }
   float OrthographicSize() const { return size_; }
-  void SetOrthographicSize(float half_height) { size_ = half_height; }
+  void SetOrthographicSize(float halfHeight) { size_ = halfHeight; }
   glm::ivec2 Viewport() const { return viewport_; }
   void SetViewport(glm::ivec2 pixels) { viewport_ = pixels; }
 

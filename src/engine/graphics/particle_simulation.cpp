@@ -19,13 +19,13 @@ glm::vec2 Turned(glm::vec2 v, float degrees) {
 
 ParticleSimulation::ParticleSimulation(ParticleSettings settings, std::uint32_t seed)
     : settings_(settings), random_(seed) {
-  particles_.reserve(static_cast<std::size_t>(std::max(settings_.max_particles, 1)));
+  particles_.reserve(static_cast<std::size_t>(std::max(settings_.maxParticles, 1)));
 }
 
 void ParticleSimulation::Play() {
   playing_ = true;
-  play_time_ = 0.0f;
-  emit_debt_ = 0.0f;
+  playTime_ = 0.0f;
+  emitDebt_ = 0.0f;
   Emit(settings_.burst);
 }
 
@@ -33,14 +33,14 @@ void ParticleSimulation::Stop() { playing_ = false; }
 
 void ParticleSimulation::Clear() { particles_.clear(); }
 
-void ParticleSimulation::Emit(int count) { EmitAt(position_, count, settings_.start_color); }
+void ParticleSimulation::Emit(int count) { EmitAt(position_, count, settings_.startColor); }
 
 void ParticleSimulation::EmitAt(glm::vec2 centre, int count, const Color& color) {
   for (int i = 0; i < count; ++i) Spawn(centre, color);
 }
 
 void ParticleSimulation::Spawn(glm::vec2 centre, const Color& color) {
-  if (static_cast<int>(particles_.size()) >= settings_.max_particles) return;
+  if (static_cast<int>(particles_.size()) >= settings_.maxParticles) return;
   const ParticleSettings& s = settings_;
   glm::vec2 offset(0.0f), direction(1.0f, 0.0f);
   switch (s.shape) {
@@ -51,44 +51,44 @@ void ParticleSimulation::Spawn(glm::vec2 centre, const Color& color) {
       break;
     }
     case ParticleShape::Cone:
-      direction = Turned({1.0f, 0.0f}, random_.Range(-s.cone_angle, s.cone_angle));
+      direction = Turned({1.0f, 0.0f}, random_.Range(-s.coneAngle, s.coneAngle));
       break;
     case ParticleShape::Box:
       offset = {random_.Range(-0.5f, 0.5f) * s.box.x, random_.Range(-0.5f, 0.5f) * s.box.y};
       break;
   }
   Particle p;
-  p.position = centre + Turned(offset * s.shape_scale, rotation_);
+  p.position = centre + Turned(offset * s.shapeScale, rotation_);
   p.velocity = Turned(direction, rotation_) * random_.Range(s.speed.min, s.speed.max);
   p.rotation = random_.Range(s.rotation.min, s.rotation.max);
-  p.angular_velocity = random_.Range(s.angular_velocity.min, s.angular_velocity.max);
+  p.angularVelocity = random_.Range(s.angularVelocity.min, s.angularVelocity.max);
   p.size = random_.Range(s.size.min, s.size.max);
   p.color = color;
   p.age = 0.0f;
   p.lifetime = std::max(random_.Range(s.lifetime.min, s.lifetime.max), 1e-3f);
-  p.sub_emit_debt = 0.0f;
+  p.subEmitDebt = 0.0f;
   particles_.push_back(p);
-  if (sub_emitter_) {
-    sub_emitter_->EmitAt(p.position, sub_emitter_->settings_.burst,
-                         sub_emitter_->settings_.start_color);
+  if (subEmitter_) {
+    subEmitter_->EmitAt(p.position, subEmitter_->settings_.burst,
+                        subEmitter_->settings_.startColor);
   }
 }
 
 void ParticleSimulation::Update(float dt) {
   if (dt <= 0.0f) return;
   if (playing_) {
-    play_time_ += dt;
-    const float emitting = play_time_ > settings_.duration && !settings_.looping
-                               ? dt - (play_time_ - settings_.duration)
+    playTime_ += dt;
+    const float emitting = playTime_ > settings_.duration && !settings_.looping
+                               ? dt - (playTime_ - settings_.duration)
                                : dt;
-    emit_debt_ += std::max(emitting, 0.0f) * settings_.rate_over_time;
-    const int due = static_cast<int>(emit_debt_);
-    emit_debt_ -= static_cast<float>(due);
+    emitDebt_ += std::max(emitting, 0.0f) * settings_.rateOverTime;
+    const int due = static_cast<int>(emitDebt_);
+    emitDebt_ -= static_cast<float>(due);
     Emit(due);
-    if (settings_.looping && play_time_ > settings_.duration) {
-      play_time_ -= settings_.duration;
+    if (settings_.looping && playTime_ > settings_.duration) {
+      playTime_ -= settings_.duration;
       Emit(settings_.burst);
-    } else if (!settings_.looping && play_time_ >= settings_.duration) {
+    } else if (!settings_.looping && playTime_ >= settings_.duration) {
       playing_ = false;
     }
   }
@@ -104,12 +104,12 @@ void ParticleSimulation::Update(float dt) {
     }
     p.velocity = (p.velocity + settings_.gravity * dt) * keep;
     p.position += p.velocity * dt;
-    p.rotation += p.angular_velocity * dt;
-    if (sub_emitter_ && sub_emitter_->settings_.rate_over_time > 0.0f) {
-      p.sub_emit_debt += dt * sub_emitter_->settings_.rate_over_time;
-      const int due = static_cast<int>(p.sub_emit_debt);
-      p.sub_emit_debt -= static_cast<float>(due);
-      sub_emitter_->EmitAt(p.position, due, sub_emitter_->settings_.start_color);
+    p.rotation += p.angularVelocity * dt;
+    if (subEmitter_ && subEmitter_->settings_.rateOverTime > 0.0f) {
+      p.subEmitDebt += dt * subEmitter_->settings_.rateOverTime;
+      const int due = static_cast<int>(p.subEmitDebt);
+      p.subEmitDebt -= static_cast<float>(due);
+      subEmitter_->EmitAt(p.position, due, subEmitter_->settings_.startColor);
     }
     ++i;
   }
@@ -121,9 +121,9 @@ void ParticleSimulation::Build(std::vector<Vertex>& vertices, std::vector<std::u
   static constexpr glm::vec2 kUvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   for (const Particle& p : particles_) {
     const float t = p.age / p.lifetime;
-    const float half = 0.5f * p.size * glm::mix(1.0f, settings_.end_size, t);
+    const float half = 0.5f * p.size * glm::mix(1.0f, settings_.endSize, t);
     Color color = p.color;
-    color.a *= glm::mix(1.0f, settings_.end_alpha, t);
+    color.a *= glm::mix(1.0f, settings_.endAlpha, t);
     const std::uint32_t solid = PackColor(color);
     const auto base = static_cast<std::uint32_t>(vertices.size());
     for (int c = 0; c < 4; ++c) {

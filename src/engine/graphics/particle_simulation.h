@@ -23,7 +23,7 @@ struct FloatRange {
 
 enum class ParticleShape {
   Circle,  // anywhere within the radius, flying outward
-  Cone,    // from the centre, within cone_angle of the system's direction (+x turned)
+  Cone,    // from the centre, within coneAngle of the system's direction (+x turned)
   Box,     // anywhere within box, flying along the system's direction
 };
 
@@ -33,33 +33,33 @@ struct ParticleSettings {
   FloatRange lifetime{1.0f, 1.0f};
   FloatRange speed{2.0f, 2.0f};
   FloatRange size{0.2f, 0.2f};
-  FloatRange rotation{0.0f, 0.0f};          // degrees at birth
-  FloatRange angular_velocity{0.0f, 0.0f};  // degrees a second
-  Color start_color = kWhite;
-  int burst = 0;                // emitted when a play starts
-  float rate_over_time = 0.0f;  // particles a second while playing
+  FloatRange rotation{0.0f, 0.0f};         // degrees at birth
+  FloatRange angularVelocity{0.0f, 0.0f};  // degrees a second
+  Color startColor = kWhite;
+  int burst = 0;              // emitted when a play starts
+  float rateOverTime = 0.0f;  // particles a second while playing
   glm::vec2 gravity{0.0f};
-  float drag = 0.0f;       // share of speed lost per second
-  float end_size = 1.0f;   // size at death, times the start size
-  float end_alpha = 0.0f;  // alpha at death, times the start alpha
+  float drag = 0.0f;      // share of speed lost per second
+  float endSize = 1.0f;   // size at death, times the start size
+  float endAlpha = 0.0f;  // alpha at death, times the start alpha
   ParticleShape shape = ParticleShape::Circle;
   float radius = 0.5f;
-  float cone_angle = 25.0f;  // degrees either side
+  float coneAngle = 25.0f;  // degrees either side
   glm::vec2 box{1.0f, 1.0f};
-  glm::vec2 shape_scale{1.0f, 1.0f};
-  int max_particles = 500;
+  glm::vec2 shapeScale{1.0f, 1.0f};
+  int maxParticles = 500;
 };
 
 struct Particle {
   glm::vec2 position;
   glm::vec2 velocity;
   float rotation;  // degrees
-  float angular_velocity;
+  float angularVelocity;
   float size;
   Color color;
   float age;
   float lifetime;
-  float sub_emit_debt;  // particles the birth sub-emitter owes at this one's position
+  float subEmitDebt;  // particles the birth sub-emitter owes at this one's position
 };
 
 class ParticleSimulation {
@@ -83,14 +83,14 @@ class ParticleSimulation {
   void SetPosition(glm::vec2 position) { position_ = position; }
   float Rotation() const { return rotation_; }  // degrees
   void SetRotation(float degrees) { rotation_ = degrees; }
-  Color StartColor() const { return settings_.start_color; }
-  void SetStartColor(const Color& color) { settings_.start_color = color; }
+  Color StartColor() const { return settings_.startColor; }
+  void SetStartColor(const Color& color) { settings_.startColor = color; }
   void SetStartSize(float size) { settings_.size = {size, size}; }
-  void SetShapeScale(glm::vec2 scale) { settings_.shape_scale = scale; }
+  void SetShapeScale(glm::vec2 scale) { settings_.shapeScale = scale; }
 
   // Not owned; must outlive this system or be unset first.
-  void SetBirthSubEmitter(ParticleSimulation* sub) { sub_emitter_ = sub == this ? nullptr : sub; }
-  ParticleSimulation* BirthSubEmitter() const { return sub_emitter_; }
+  void SetBirthSubEmitter(ParticleSimulation* sub) { subEmitter_ = sub == this ? nullptr : sub; }
+  ParticleSimulation* BirthSubEmitter() const { return subEmitter_; }
 
   void Update(float dt);
   const std::vector<Particle>& Particles() const { return particles_; }
@@ -109,9 +109,9 @@ class ParticleSimulation {
   glm::vec2 position_{0.0f};
   float rotation_ = 0.0f;
   bool playing_ = false;
-  float play_time_ = 0.0f;
-  float emit_debt_ = 0.0f;
-  ParticleSimulation* sub_emitter_ = nullptr;
+  float playTime_ = 0.0f;
+  float emitDebt_ = 0.0f;
+  ParticleSimulation* subEmitter_ = nullptr;
 };
 
 }  // namespace engine

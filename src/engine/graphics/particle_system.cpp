@@ -7,13 +7,13 @@
 
 namespace engine {
 
-ParticleSystem::ParticleSystem(ParticleSettings settings, bool play_on_awake)
-    : play_on_awake_(play_on_awake), simulation_(std::make_unique<ParticleSimulation>(settings)) {}
+ParticleSystem::ParticleSystem(ParticleSettings settings, bool playOnAwake)
+    : playOnAwake_(playOnAwake), simulation_(std::make_unique<ParticleSimulation>(settings)) {}
 
 void ParticleSystem::Awake() {
   // Seeded only now, inside the running engine, in the order the effects were made.
-  simulation_->Reseed(Graphics().next_particle_seed++);
-  if (play_on_awake_) Play();
+  simulation_->Reseed(Graphics().nextParticleSeed++);
+  if (playOnAwake_) Play();
 }
 
 void ParticleSystem::FollowObject() {
@@ -23,7 +23,7 @@ void ParticleSystem::FollowObject() {
 }
 
 void ParticleSystem::CheckSubEmitter() {
-  if (simulation_->BirthSubEmitter() && !sub_emitter_) simulation_->SetBirthSubEmitter(nullptr);
+  if (simulation_->BirthSubEmitter() && !subEmitter_) simulation_->SetBirthSubEmitter(nullptr);
 }
 
 void ParticleSystem::Play() {
@@ -40,7 +40,7 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::SetBirthSubEmitter(ParticleSystem* sub) {
   if (sub == this) sub = nullptr;
-  sub_emitter_ = sub;
+  subEmitter_ = sub;
   simulation_->SetBirthSubEmitter(sub ? sub->simulation_.get() : nullptr);
 }
 

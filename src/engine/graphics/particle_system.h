@@ -16,7 +16,7 @@ namespace engine {
 
 class ParticleSystem : public Drawable {
  public:
-  explicit ParticleSystem(ParticleSettings settings = {}, bool play_on_awake = false);
+  explicit ParticleSystem(ParticleSettings settings = {}, bool playOnAwake = false);
 
   void Play();
   void Stop() { simulation_->Stop(); }
@@ -32,7 +32,7 @@ class ParticleSystem : public Drawable {
   ParticleSettings& Settings() { return simulation_->Settings(); }
 
   // The system that bursts at each new particle of this one (none to stop).
-  ParticleSystem* BirthSubEmitter() const { return sub_emitter_.Get(); }
+  ParticleSystem* BirthSubEmitter() const { return subEmitter_.Get(); }
   void SetBirthSubEmitter(ParticleSystem* sub);
 
   const std::shared_ptr<Material>& SharedMaterial() const { return material_; }
@@ -49,9 +49,9 @@ class ParticleSystem : public Drawable {
   // Drops the sub-emitter once its object is gone.
   void CheckSubEmitter();
 
-  bool play_on_awake_;
+  bool playOnAwake_;
   std::unique_ptr<ParticleSimulation> simulation_;
-  Handle<ParticleSystem> sub_emitter_;
+  Handle<ParticleSystem> subEmitter_;
   std::shared_ptr<Material> material_;
   std::vector<Vertex> vertices_;
   std::vector<std::uint32_t> indices_;

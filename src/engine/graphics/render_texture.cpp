@@ -60,12 +60,12 @@ bool ReadFramebuffer(unsigned framebuffer, glm::ivec2 size, std::span<std::uint8
   return true;
 }
 
-void CopyScaled(const RenderTexture* from, const RenderTexture* to, glm::ivec2 screen_size) {
-  const glm::ivec2 from_size = from ? from->Size() : screen_size;
-  const glm::ivec2 to_size = to ? to->Size() : screen_size;
+void CopyScaled(const RenderTexture* from, const RenderTexture* to, glm::ivec2 screenSize) {
+  const glm::ivec2 fromSize = from ? from->Size() : screenSize;
+  const glm::ivec2 toSize = to ? to->Size() : screenSize;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from ? from->Framebuffer() : 0);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to ? to->Framebuffer() : 0);
-  glBlitFramebuffer(0, 0, from_size.x, from_size.y, 0, 0, to_size.x, to_size.y, GL_COLOR_BUFFER_BIT,
+  glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT,
                     GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -38,8 +38,8 @@ class RenderTexture {
 };
 
 // Copies the whole of `from` onto the whole of `to`, scaled with bilinear filtering.
-// None stands for the window's own picture of `screen_size` pixels.
-void CopyScaled(const RenderTexture* from, const RenderTexture* to, glm::ivec2 screen_size);
+// None stands for the window's own picture of `screenSize` pixels.
+void CopyScaled(const RenderTexture* from, const RenderTexture* to, glm::ivec2 screenSize);
 
 // Reads a framebuffer's area into top-row-first RGBA (0 is the window's own picture).
 bool ReadFramebuffer(unsigned framebuffer, glm::ivec2 size, std::span<std::uint8_t> rgba);

@@ -56,8 +56,8 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
   state->batches.reserve(kInitialItems);
   state->vertices.reserve(kInitialVertices);
   state->indices.reserve(kInitialVertices * 3);
-  state->scratch_vertices.reserve(kInitialVertices);
-  state->scratch_indices.reserve(kInitialVertices * 3);
+  state->scratchVertices.reserve(kInitialVertices);
+  state->scratchIndices.reserve(kInitialVertices * 3);
   return std::unique_ptr<Renderer>(new Renderer(std::move(state)));
 }
 
@@ -67,23 +67,23 @@ Renderer::~Renderer() = default;
 void Renderer::BeginPass(const OrthographicView& camera, const RenderTexture* target,
                          std::optional<Color> clear) {
   State& s = *state_;
-  if (s.in_pass) EndPass();
+  if (s.inPass) EndPass();
   OrthographicView view = camera;
   if (target) view.SetViewport(target->Size());
-  s.in_pass = true;
-  s.view_projection = view.ViewProjection();
+  s.inPass = true;
+  s.viewProjection = view.ViewProjection();
   s.pixel = view.WorldUnitsPerPixel();
-  s.target_size = view.Viewport();
+  s.targetSize = view.Viewport();
   s.framebuffer = target ? target->Framebuffer() : 0;
   s.clear = clear;
   s.items.clear();
   s.transforms.clear();
-  s.scratch_vertices.clear();
-  s.scratch_indices.clear();
+  s.scratchVertices.clear();
+  s.scratchIndices.clear();
 }
 
 void Renderer::DrawMesh(const Mesh& mesh, const glm::mat3& model, const DrawSettings& settings) {
-  if (!state_->in_pass || mesh.Triangles().empty()) return;
+  if (!state_->inPass || mesh.Triangles().empty()) return;
   Item& item = state_->NewItem(settings, ItemKind::Mesh, nullptr);
   item.mesh = &mesh;
   item.transform = static_cast<std::uint32_t>(state_->transforms.size());
@@ -92,7 +92,7 @@ void Renderer::DrawMesh(const Mesh& mesh, const glm::mat3& model, const DrawSett
 
 void Renderer::DrawSprite(const Sprite& sprite, const glm::mat3& model,
                           const DrawSettings& settings) {
-  if (!state_->in_pass) return;
+  if (!state_->inPass) return;
   Item& item = state_->NewItem(settings, ItemKind::Sprite, sprite.texture);
   item.sprite = sprite;
   item.transform = static_cast<std::uint32_t>(state_->transforms.size());
@@ -102,21 +102,21 @@ void Renderer::DrawSprite(const Sprite& sprite, const glm::mat3& model,
 void Renderer::DrawTriangles(std::span<const Vertex> vertices,
                              std::span<const std::uint32_t> indices, const DrawSettings& settings,
                              const Texture* texture) {
-  if (!state_->in_pass || indices.empty()) return;
+  if (!state_->inPass || indices.empty()) return;
   State& s = *state_;
   Item& item = s.NewItem(settings, ItemKind::Triangles, texture);
-  item.first_vertex = static_cast<std::uint32_t>(s.scratch_vertices.size());
-  item.vertex_count = static_cast<std::uint32_t>(vertices.size());
-  item.first_index = static_cast<std::uint32_t>(s.scratch_indices.size());
-  item.index_count = static_cast<std::uint32_t>(indices.size());
-  s.scratch_vertices.insert(s.scratch_vertices.end(), vertices.begin(), vertices.end());
-  s.scratch_indices.insert(s.scratch_indices.end(), indices.begin(), indices.end());
+  item.firstVertex = static_cast<std::uint32_t>(s.scratchVertices.size());
+  item.vertexCount = static_cast<std::uint32_t>(vertices.size());
+  item.firstIndex = static_cast<std::uint32_t>(s.scratchIndices.size());
+  item.indexCount = static_cast<std::uint32_t>(indices.size());
+  s.scratchVertices.insert(s.scratchVertices.end(), vertices.begin(), vertices.end());
+  s.scratchIndices.insert(s.scratchIndices.end(), indices.begin(), indices.end());
 }
 
 void Renderer::EndPass() {
   State& s = *state_;
-  if (!s.in_pass) return;
-  s.in_pass = false;
+  if (!s.inPass) return;
+  s.inPass = false;
 
   s.sorted.resize(s.items.size());
   for (std::uint32_t i = 0; i < s.sorted.size(); ++i) s.sorted[i] = i;
@@ -144,8 +144,8 @@ void Renderer::EndPass() {
         s.AppendTriangles(item);
         break;
     }
-    s.batches.back().index_count =
-        static_cast<std::uint32_t>(s.indices.size()) - s.batches.back().first_index;
+    s.batches.back().indexCount =
+        static_cast<std::uint32_t>(s.indices.size()) - s.batches.back().firstIndex;
   }
 
   s.Submit(stats_);

@@ -41,15 +41,15 @@ struct DrawSettings {
 
 // A rectangle of a texture shown at a size in world units around a pivot (0..1).
 struct Sprite {
-  const Texture* texture = nullptr;           // none: a flat rectangle
-  glm::vec4 uv_rect{0.0f, 0.0f, 1.0f, 1.0f};  // u0, v0, u1, v1
+  const Texture* texture = nullptr;          // none: a flat rectangle
+  glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // u0, v0, u1, v1
   glm::vec2 size{1.0f};
   glm::vec2 pivot{0.5f};
 };
 
 struct RenderStats {
   int passes = 0;
-  int draw_calls = 0;
+  int drawCalls = 0;
   int vertices = 0;
   int triangles = 0;
 };

@@ -32,8 +32,8 @@ struct PlaneTransform {
   glm::vec2 Outward(glm::vec2 local) const {
     const float length = glm::length(local);
     const glm::vec2 turned = normals * local;
-    const float turned_length = glm::length(turned);
-    return turned_length > 1e-12f ? turned * (length / turned_length) : glm::vec2(0.0f);
+    const float turnedLength = glm::length(turned);
+    return turnedLength > 1e-12f ? turned * (length / turnedLength) : glm::vec2(0.0f);
   }
 };
 
@@ -52,13 +52,13 @@ void Renderer::State::AppendMesh(const Item& item) {
   const auto base = static_cast<std::uint32_t>(vertices.size());
   const auto count = static_cast<int>(points.size());
   // Colours and uvs count only when there is one for every vertex.
-  const bool has_colors = colors.size() == points.size();
-  const bool has_uvs = uvs.size() == points.size();
+  const bool hasColors = colors.size() == points.size();
+  const bool hasUvs = uvs.size() == points.size();
   for (int i = 0; i < count; ++i) {
     Vertex& v = vertices.emplace_back();
     v.position = transform.Point(points[i]);
-    v.uv = has_uvs ? uvs[i] : glm::vec2(0.0f);
-    v.color = has_colors ? PackColor(colors[i] * item.tint) : item.color;
+    v.uv = hasUvs ? uvs[i] : glm::vec2(0.0f);
+    v.color = hasColors ? PackColor(colors[i] * item.tint) : item.color;
   }
   for (int index : mesh.Triangles()) {
     if (index >= 0 && index < count) indices.push_back(base + static_cast<std::uint32_t>(index));
@@ -81,7 +81,7 @@ void Renderer::State::AppendSprite(const Item& item) {
   const glm::vec2 high = low + sprite.size;
   const glm::vec3 corners[4] = {
       {low.x, low.y, 0.0f}, {high.x, low.y, 0.0f}, {high.x, high.y, 0.0f}, {low.x, high.y, 0.0f}};
-  const glm::vec4& r = sprite.uv_rect;
+  const glm::vec4& r = sprite.uvRect;
   const glm::vec2 uvs[4] = {{r.x, r.y}, {r.z, r.y}, {r.z, r.w}, {r.x, r.w}};
   const auto base = static_cast<std::uint32_t>(vertices.size());
   for (int i = 0; i < 4; ++i) {
@@ -110,14 +110,14 @@ void Renderer::State::AppendSprite(const Item& item) {
 void Renderer::State::AppendTriangles(const Item& item) {
   const auto base = static_cast<std::uint32_t>(vertices.size());
   const bool tinted = item.tint != kWhite;
-  for (std::uint32_t i = 0; i < item.vertex_count; ++i) {
-    Vertex v = scratch_vertices[item.first_vertex + i];
+  for (std::uint32_t i = 0; i < item.vertexCount; ++i) {
+    Vertex v = scratchVertices[item.firstVertex + i];
     if (tinted) v.color = PackColor(UnpackColor(v.color) * item.tint);
     vertices.push_back(v);
   }
-  for (std::uint32_t i = 0; i < item.index_count; ++i) {
-    const std::uint32_t index = scratch_indices[item.first_index + i];
-    if (index < item.vertex_count) indices.push_back(base + index);
+  for (std::uint32_t i = 0; i < item.indexCount; ++i) {
+    const std::uint32_t index = scratchIndices[item.firstIndex + i];
+    if (index < item.vertexCount) indices.push_back(base + index);
   }
 }
 

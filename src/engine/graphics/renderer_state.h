@@ -24,7 +24,7 @@ enum class ItemKind : std::uint8_t { Mesh, Sprite, Triangles };
 struct Item {
   int queue = 0, layer = 0, order = 0;
   float depth = 0.0f;
-  std::uint64_t material_id = 0;
+  std::uint64_t materialId = 0;
   const Material* material = nullptr;
   const Texture* texture = nullptr;
   std::uint32_t sequence = 0;
@@ -35,13 +35,13 @@ struct Item {
   const Mesh* mesh = nullptr;
   std::uint32_t transform = 0;  // into State::transforms
   Sprite sprite;
-  std::uint32_t first_vertex = 0, vertex_count = 0, first_index = 0, index_count = 0;
+  std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
 };
 
 struct Batch {
   const Material* material;
   const Texture* texture;
-  std::uint32_t first_index, index_count;
+  std::uint32_t firstIndex, indexCount;
 };
 
 inline bool DrawsBefore(const Item& a, const Item& b) {
@@ -49,7 +49,7 @@ inline bool DrawsBefore(const Item& a, const Item& b) {
   if (a.layer != b.layer) return a.layer < b.layer;
   if (a.order != b.order) return a.order < b.order;
   if (a.depth != b.depth) return a.depth > b.depth;
-  if (a.material_id != b.material_id) return a.material_id < b.material_id;
+  if (a.materialId != b.materialId) return a.materialId < b.materialId;
   if (a.texture != b.texture) return std::less<const Texture*>()(a.texture, b.texture);
   return a.sequence < b.sequence;
 }
@@ -59,22 +59,22 @@ inline bool DrawsBefore(const Item& a, const Item& b) {
 struct Renderer::State {
   detail::ProgramSlots unlit, layered;
   unsigned vao = 0, vbo = 0, ibo = 0;
-  std::size_t vbo_bytes = 0, ibo_bytes = 0;
+  std::size_t vboBytes = 0, iboBytes = 0;
   std::unique_ptr<Texture> white;
   Material plain;
 
-  bool in_pass = false;
-  glm::mat4 view_projection{1.0f};
+  bool inPass = false;
+  glm::mat4 viewProjection{1.0f};
   float pixel = 0.0f;
-  glm::ivec2 target_size{1};
+  glm::ivec2 targetSize{1};
   unsigned framebuffer = 0;
   std::optional<Color> clear;
 
   std::vector<detail::Item> items;
   std::vector<glm::mat3> transforms;
   std::vector<std::uint32_t> sorted;
-  std::vector<Vertex> scratch_vertices;
-  std::vector<std::uint32_t> scratch_indices;
+  std::vector<Vertex> scratchVertices;
+  std::vector<std::uint32_t> scratchIndices;
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<detail::Batch> batches;
@@ -90,7 +90,7 @@ struct Renderer::State {
     item.order = settings.order;
     item.depth = settings.depth;
     item.material = material;
-    item.material_id = material->Id();
+    item.materialId = material->Id();
     item.texture = texture ? texture : material->MainTexture();
     item.sequence = static_cast<std::uint32_t>(items.size());
     item.kind = kind;
@@ -100,11 +100,11 @@ struct Renderer::State {
     return item;
   }
 
-  // renderer_geometry.cpp: an item's vertices and indices, in world units.
+  // rendererGeometry.cpp: an item's vertices and indices, in world units.
   void AppendMesh(const detail::Item& item);
   void AppendSprite(const detail::Item& item);
   void AppendTriangles(const detail::Item& item);
-  // renderer_submit.cpp: clears the target, sends the buffers and draws each batch.
+  // rendererSubmit.cpp: clears the target, sends the buffers and draws each batch.
   void Upload();
   void Apply(const detail::Batch& batch);
   void Submit(RenderStats& stats);

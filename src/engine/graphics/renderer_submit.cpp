@@ -20,35 +20,34 @@ Renderer::State::~State() {
 
 void Renderer::State::Upload() {
   glBindVertexArray(vao);
-  const std::size_t vertex_bytes = vertices.size() * sizeof(Vertex);
-  const std::size_t index_bytes = indices.size() * sizeof(std::uint32_t);
+  const std::size_t vertexBytes = vertices.size() * sizeof(Vertex);
+  const std::size_t indexBytes = indices.size() * sizeof(std::uint32_t);
   glBindBuffer(GL_ARRAY_BUFFER, vbo);
-  if (vertex_bytes > vbo_bytes) vbo_bytes = std::max(vertex_bytes, vbo_bytes * 2);
+  if (vertexBytes > vboBytes) vboBytes = std::max(vertexBytes, vboBytes * 2);
   // Orphaning the old store lets the driver keep drawing from it while this one fills.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vbo_bytes), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertex_bytes), vertices.data());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboBytes), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), vertices.data());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
-  if (index_bytes > ibo_bytes) ibo_bytes = std::max(index_bytes, ibo_bytes * 2);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ibo_bytes), nullptr,
-               GL_STREAM_DRAW);
-  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(index_bytes), indices.data());
+  if (indexBytes > iboBytes) iboBytes = std::max(indexBytes, iboBytes * 2);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iboBytes), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), indices.data());
 }
 
 void Renderer::State::Apply(const Batch& batch) {
   const Material& m = *batch.material;
-  const bool is_layered = m.GetShader() == Shader::Layered;
-  const detail::ProgramSlots& p = is_layered ? layered : unlit;
+  const bool isLayered = m.GetShader() == Shader::Layered;
+  const detail::ProgramSlots& p = isLayered ? layered : unlit;
   glUseProgram(p.program);
-  glUniformMatrix4fv(p.view_projection, 1, GL_FALSE, glm::value_ptr(view_projection));
+  glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform1f(p.pixel, pixel);
   auto value = [&](Property property) { return m.Get(property); };
   glUniform4fv(p.color, 1, glm::value_ptr(value(Property::Color).vector));
-  glUniform4fv(p.st1, 1, glm::value_ptr(value(Property::MainTex1).scale_offset));
+  glUniform4fv(p.st1, 1, glm::value_ptr(value(Property::MainTex1).scaleOffset));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, batch.texture ? batch.texture->GlName() : white->GlName());
-  if (is_layered) {
+  if (isLayered) {
     const Texture* second = value(Property::MainTex2).texture;
-    glUniform4fv(p.st2, 1, glm::value_ptr(value(Property::MainTex2).scale_offset));
+    glUniform4fv(p.st2, 1, glm::value_ptr(value(Property::MainTex2).scaleOffset));
     glUniform4fv(p.mid, 1, glm::value_ptr(value(Property::MidColor).vector));
     glUniform4fv(p.front, 1, glm::value_ptr(value(Property::FrontColor).vector));
     glActiveTexture(GL_TEXTURE1);
@@ -91,29 +90,29 @@ void Renderer::State::Apply(const Batch& batch) {
 
 void Renderer::State::Submit(RenderStats& stats) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glViewport(0, 0, target_size.x, target_size.y);
+  glViewport(0, 0, targetSize.x, targetSize.y);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
   glStencilMask(0xff);
   glClearStencil(0);
-  GLbitfield clear_bits = GL_STENCIL_BUFFER_BIT;
+  GLbitfield clearBits = GL_STENCIL_BUFFER_BIT;
   if (clear) {
     glClearColor(clear->r, clear->g, clear->b, clear->a);
-    clear_bits |= GL_COLOR_BUFFER_BIT;
+    clearBits |= GL_COLOR_BUFFER_BIT;
   }
-  glClear(clear_bits);
+  glClear(clearBits);
   ++stats.passes;
   if (indices.empty()) return;
 
   Upload();
   for (const Batch& batch : batches) {
-    if (batch.index_count == 0) continue;
+    if (batch.indexCount == 0) continue;
     Apply(batch);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.index_count), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.first_index) *
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.firstIndex) *
                                            sizeof(std::uint32_t)));
-    ++stats.draw_calls;
+    ++stats.drawCalls;
   }
   glDisable(GL_STENCIL_TEST);
   glBindVertexArray(0);

@@ -121,7 +121,7 @@ bool Link(const std::string& vertex, const std::string& fragment, ProgramSlots& 
   }
   out.program = program;
   auto at = [&](const char* name) { return glGetUniformLocation(program, name); };
-  out.view_projection = at("u_view_projection");
+  out.viewProjection = at("u_view_projection");
   out.pixel = at("u_pixel");
   out.tex1 = at("u_tex1");
   out.tex2 = at("u_tex2");

@@ -8,7 +8,7 @@ namespace engine::detail {
 
 struct ProgramSlots {
   unsigned program = 0;
-  int view_projection = -1, pixel = -1;
+  int viewProjection = -1, pixel = -1;
   int tex1 = -1, tex2 = -1, st1 = -1, st2 = -1;
   int color = -1, mid = -1, front = -1, tint = -1;
   int offset = -1, stretch = -1, reveal = -1;

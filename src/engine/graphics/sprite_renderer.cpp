@@ -28,9 +28,9 @@ void SpriteRenderer::Draw(Renderer& renderer, const OrthographicView& view) {
   if (art_) {
     // The shown size in pixels: world size through the transform's scale, over the pixel size.
     const glm::vec2 scale(glm::length(glm::vec2(model[0])), glm::length(glm::vec2(model[1])));
-    const float per_pixel = view.WorldUnitsPerPixel();
-    if (per_pixel <= 0.0f) return;
-    const glm::vec2 pixels = glm::abs(sprite_.size * scale) / per_pixel;
+    const float perPixel = view.WorldUnitsPerPixel();
+    if (perPixel <= 0.0f) return;
+    const glm::vec2 pixels = glm::abs(sprite_.size * scale) / perPixel;
     sprite_.texture = art_->At(glm::ivec2(glm::ceil(pixels)));
     if (!sprite_.texture) return;
   }

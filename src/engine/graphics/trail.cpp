@@ -8,7 +8,7 @@
 namespace engine {
 
 Trail::Trail(TrailSettings settings) : settings_(settings) {
-  points_.reserve(static_cast<std::size_t>(std::max(settings_.max_points, 2)));
+  points_.reserve(static_cast<std::size_t>(std::max(settings_.maxPoints, 2)));
 }
 
 void Trail::SetTime(float seconds) {
@@ -17,18 +17,18 @@ void Trail::SetTime(float seconds) {
 }
 
 void Trail::SetWidths(float start, float end) {
-  settings_.start_width = start;
-  settings_.end_width = end;
+  settings_.startWidth = start;
+  settings_.endWidth = end;
 }
 
 void Trail::SetColors(const Color& start, const Color& end) {
-  settings_.start_color = start;
-  settings_.end_color = end;
+  settings_.startColor = start;
+  settings_.endColor = end;
 }
 
 void Trail::Clear() {
   points_.clear();
-  has_head_ = false;
+  hasHead_ = false;
 }
 
 void Trail::Update(glm::vec2 head, float now) {
@@ -41,13 +41,13 @@ void Trail::Update(glm::vec2 head, float now) {
                                     [&](const Point& p) { return now - p.born <= settings_.time; });
   points_.erase(points_.begin(), expired);
   const bool moved = points_.empty() ||
-                     glm::distance(points_.back().position, head) >= settings_.min_vertex_distance;
+                     glm::distance(points_.back().position, head) >= settings_.minVertexDistance;
   if (moved) {
-    if (static_cast<int>(points_.size()) >= settings_.max_points) points_.erase(points_.begin());
+    if (static_cast<int>(points_.size()) >= settings_.maxPoints) points_.erase(points_.begin());
     points_.push_back({head, now});
   }
   head_ = head;
-  has_head_ = true;
+  hasHead_ = true;
 }
 
 float Trail::Age01(float born) const {
@@ -56,7 +56,7 @@ float Trail::Age01(float born) const {
 }
 
 void Trail::Build(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices) const {
-  if (!has_head_ || points_.empty()) return;
+  if (!hasHead_ || points_.empty()) return;
   // The head first, then the kept points from newest to oldest.
   const int count = static_cast<int>(points_.size()) + 1;
   auto position = [&](int i) { return i == 0 ? head_ : points_[points_.size() - i].position; };
@@ -64,18 +64,18 @@ void Trail::Build(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& ind
   if (count < 2 || glm::distance(position(0), position(count - 1)) <= 0.0f) return;
 
   const auto base = static_cast<std::uint32_t>(vertices.size());
-  glm::vec2 last_normal(0.0f, 1.0f);
+  glm::vec2 lastNormal(0.0f, 1.0f);
   for (int i = 0; i < count; ++i) {
     const glm::vec2 before = position(std::max(i - 1, 0));
     const glm::vec2 after = position(std::min(i + 1, count - 1));
     const glm::vec2 along = before - after;
     // Repeated points keep the previous direction rather than turning at random.
     const glm::vec2 normal =
-        glm::length(along) > 1e-6f ? glm::normalize(glm::vec2(-along.y, along.x)) : last_normal;
-    last_normal = normal;
+        glm::length(along) > 1e-6f ? glm::normalize(glm::vec2(-along.y, along.x)) : lastNormal;
+    lastNormal = normal;
     const float t = Age01(born(i));
-    const float half = 0.5f * glm::mix(settings_.start_width, settings_.end_width, t);
-    Color color = glm::mix(settings_.start_color, settings_.end_color, t);
+    const float half = 0.5f * glm::mix(settings_.startWidth, settings_.endWidth, t);
+    Color color = glm::mix(settings_.startColor, settings_.endColor, t);
     const std::uint32_t solid = PackColor(color);
     color.a = 0.0f;
     const std::uint32_t faded = PackColor(color);
@@ -104,13 +104,13 @@ void Trail::Build(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& ind
     if (glm::length(out) <= 1e-6f) return;
     const glm::vec2 along = glm::normalize(out);
     const std::uint32_t first = base + static_cast<std::uint32_t>(end) * 4;
-    const Vertex outer_left = vertices[first];
-    const Vertex outer_right = vertices[first + 3];
+    const Vertex outerLeft = vertices[first];
+    const Vertex outerRight = vertices[first + 3];
     const auto corner = static_cast<std::uint32_t>(vertices.size());
     vertices.push_back(
-        {outer_left.position, outer_left.uv, outer_left.color, along + outer_left.extrude});
+        {outerLeft.position, outerLeft.uv, outerLeft.color, along + outerLeft.extrude});
     vertices.push_back(
-        {outer_right.position, outer_right.uv, outer_right.color, along + outer_right.extrude});
+        {outerRight.position, outerRight.uv, outerRight.color, along + outerRight.extrude});
     indices.insert(indices.end(), {first + 1, first + 2, corner + 1, first + 1, corner + 1, corner,
                                    first, first + 1, corner, first + 2, first + 3, corner + 1});
   };

@@ -14,13 +14,13 @@
 namespace engine {
 
 struct TrailSettings {
-  float time = 0.3f;         // seconds a point lives
-  float start_width = 1.0f;  // at the head, world units
-  float end_width = 0.0f;    // at the tail
-  Color start_color = kWhite;
-  Color end_color{1.0f, 1.0f, 1.0f, 0.0f};
-  float min_vertex_distance = 0.1f;  // world units between kept points
-  int max_points = 256;
+  float time = 0.3f;        // seconds a point lives
+  float startWidth = 1.0f;  // at the head, world units
+  float endWidth = 0.0f;    // at the tail
+  Color startColor = kWhite;
+  Color endColor{1.0f, 1.0f, 1.0f, 0.0f};
+  float minVertexDistance = 0.1f;  // world units between kept points
+  int maxPoints = 256;
 };
 
 class Trail {
@@ -55,7 +55,7 @@ class Trail {
   std::vector<Point> points_;  // oldest first
   glm::vec2 head_{0.0f};
   float now_ = 0.0f;
-  bool has_head_ = false;
+  bool hasHead_ = false;
 };
 
 }  // namespace engine

@@ -19,8 +19,8 @@ class TrailRenderer : public Drawable {
 
   float Time() const { return trail_.Time(); }
   void SetTime(float seconds) { trail_.SetTime(seconds); }
-  float StartWidth() const { return trail_.Settings().start_width; }
-  float EndWidth() const { return trail_.Settings().end_width; }
+  float StartWidth() const { return trail_.Settings().startWidth; }
+  float EndWidth() const { return trail_.Settings().endWidth; }
   void SetWidths(float start, float end) { trail_.SetWidths(start, end); }
   void SetColors(const Color& start, const Color& end) { trail_.SetColors(start, end); }
   void Clear() { trail_.Clear(); }

@@ -24,13 +24,12 @@ float SignedArea(const std::vector<Point>& ring) {
   return area * 0.5f;
 }
 
-std::vector<Point> Ring(std::span<const glm::vec2> points, int first_index,
-                        bool counter_clockwise) {
+std::vector<Point> Ring(std::span<const glm::vec2> points, int firstIndex, bool counterClockwise) {
   std::vector<Point> ring;
   for (std::size_t i = 0; i < points.size(); ++i) {
-    ring.push_back({points[i], first_index + static_cast<int>(i)});
+    ring.push_back({points[i], firstIndex + static_cast<int>(i)});
   }
-  if (ring.size() >= 3 && (SignedArea(ring) > 0.0f) != counter_clockwise) {
+  if (ring.size() >= 3 && (SignedArea(ring) > 0.0f) != counterClockwise) {
     std::reverse(ring.begin(), ring.end());
   }
   return ring;
@@ -51,7 +50,7 @@ void Bridge(std::vector<Point>& ring, const std::vector<Point>& hole) {
   const glm::vec2 m = rightmost->p;
 
   // Nearest crossing of the ray from m towards +x with an edge of the ring.
-  float best_x = std::numeric_limits<float>::infinity();
+  float bestX = std::numeric_limits<float>::infinity();
   std::size_t best = ring.size();
   for (std::size_t i = 0; i < ring.size(); ++i) {
     const glm::vec2 a = ring[i].p, b = ring[(i + 1) % ring.size()].p;
@@ -59,21 +58,21 @@ void Bridge(std::vector<Point>& ring, const std::vector<Point>& hole) {
     if (a.y == b.y) {
       if (a.y != m.y) continue;
       const float x = std::min(a.x, b.x);
-      if (x >= m.x && x < best_x) best_x = x, best = a.x < b.x ? i : (i + 1) % ring.size();
+      if (x >= m.x && x < bestX) bestX = x, best = a.x < b.x ? i : (i + 1) % ring.size();
       continue;
     }
     const float x = a.x + (m.y - a.y) * (b.x - a.x) / (b.y - a.y);
-    if (x < m.x || x >= best_x) continue;
-    best_x = x;
+    if (x < m.x || x >= bestX) continue;
+    bestX = x;
     best = a.x > b.x ? i : (i + 1) % ring.size();  // the edge's end further right
   }
   if (best == ring.size()) return;  // the hole is not inside; leave it out
 
   // A ring point inside the triangle (m, crossing, candidate) would block the view;
   // take the one closest in angle to the ray instead.
-  const glm::vec2 crossing(best_x, m.y);
+  const glm::vec2 crossing(bestX, m.y);
   const glm::vec2 candidate = ring[best].p;
-  float best_tan = std::numeric_limits<float>::infinity();
+  float bestTan = std::numeric_limits<float>::infinity();
   for (std::size_t i = 0; i < ring.size(); ++i) {
     const glm::vec2 q = ring[i].p;
     if (i == best || q.x < m.x) continue;
@@ -82,7 +81,7 @@ void Bridge(std::vector<Point>& ring, const std::vector<Point>& hole) {
         upward ? InTriangle(m, crossing, candidate, q) : InTriangle(m, candidate, crossing, q);
     if (!inside || q == m) continue;
     const float tan = std::abs(q.y - m.y) / std::max(q.x - m.x, 1e-9f);
-    if (tan < best_tan) best_tan = tan, best = i;
+    if (tan < bestTan) bestTan = tan, best = i;
   }
 
   std::vector<Point> spliced;
@@ -117,20 +116,20 @@ std::vector<int> Triangulate(std::span<const glm::vec2> outline,
   if (outline.size() < 3) return triangles;
   std::vector<Point> ring = Ring(outline, 0, true);
 
-  std::vector<std::vector<Point>> hole_rings;
-  int next_index = static_cast<int>(outline.size());
+  std::vector<std::vector<Point>> holeRings;
+  int nextIndex = static_cast<int>(outline.size());
   for (const auto& hole : holes) {
-    if (hole.size() >= 3) hole_rings.push_back(Ring(hole, next_index, false));
-    next_index += static_cast<int>(hole.size());
+    if (hole.size() >= 3) holeRings.push_back(Ring(hole, nextIndex, false));
+    nextIndex += static_cast<int>(hole.size());
   }
-  auto max_x = [](const std::vector<Point>& h) {
+  auto maxX = [](const std::vector<Point>& h) {
     float x = -std::numeric_limits<float>::infinity();
     for (const Point& p : h) x = std::max(x, p.p.x);
     return x;
   };
-  std::sort(hole_rings.begin(), hole_rings.end(),
-            [&](const auto& a, const auto& b) { return max_x(a) > max_x(b); });
-  for (const auto& hole : hole_rings) Bridge(ring, hole);
+  std::sort(holeRings.begin(), holeRings.end(),
+            [&](const auto& a, const auto& b) { return maxX(a) > maxX(b); });
+  for (const auto& hole : holeRings) Bridge(ring, hole);
 
   std::vector<int> live(ring.size());
   for (std::size_t i = 0; i < live.size(); ++i) live[i] = static_cast<int>(i);

@@ -50,12 +50,12 @@ void RequestGlesContext() {
 struct Window::Handles {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
-  bool video_started = false;
+  bool videoStarted = false;
 
   ~Handles() {
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
-    if (video_started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 };
 
@@ -69,7 +69,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     error = fmt::format("Cannot start the video system: {}", SDL_GetError());
     return nullptr;
   }
-  handles->video_started = true;
+  handles->videoStarted = true;
   RequestGlesContext();
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -97,13 +97,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   if (!options.vsync) SDL_GL_SetSwapInterval(0);
   LogInfo("Window {}x{} on {}: {}", options.size.x, options.size.y, SDL_GetCurrentVideoDriver(),
           reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-  return std::unique_ptr<Window>(new Window(std::move(handles), options.pace_frames));
+  return std::unique_ptr<Window>(new Window(std::move(handles), options.paceFrames));
 }
 
-Window::Window(std::unique_ptr<Handles> handles, bool pace_frames)
-    : handles_(std::move(handles)),
-      pace_frames_(pace_frames),
-      last_present_seconds_(NowSeconds()) {}
+Window::Window(std::unique_ptr<Handles> handles, bool paceFrames)
+    : handles_(std::move(handles)), paceFrames_(paceFrames), lastPresentSeconds_(NowSeconds()) {}
 
 Window::~Window() = default;
 
@@ -127,15 +125,15 @@ float Window::Dpi() const {
     return kDefaultDpi;
   }
   // SDL reports the density in screen points; a high-density drawable has more pixels.
-  const float pixels_per_point =
+  const float pixelsPerPoint =
       static_cast<float>(DrawableSize().x) / static_cast<float>(std::max(1, Size().x));
-  return diagonal * pixels_per_point;
+  return diagonal * pixelsPerPoint;
 }
 
 void Window::Present() {
   SDL_GL_SwapWindow(handles_->window);
-  if (!pace_frames_) return;
-  const double deadline = last_present_seconds_ + kMinFrameSeconds;
+  if (!paceFrames_) return;
+  const double deadline = lastPresentSeconds_ + kMinFrameSeconds;
   double now = NowSeconds();
   if (now + kSleepMarginSeconds < deadline) {
     SDL_Delay(static_cast<Uint32>((deadline - now - kSleepMarginSeconds) * 1000.0));
@@ -143,7 +141,7 @@ void Window::Present() {
   while ((now = NowSeconds()) < deadline) {
   }
   // A frame that ran long starts the next interval from now, not from the missed deadline.
-  last_present_seconds_ = now - deadline > kMinFrameSeconds ? now : deadline;
+  lastPresentSeconds_ = now - deadline > kMinFrameSeconds ? now : deadline;
 }
 
 void Window::SetTitle(const std::string& title) {

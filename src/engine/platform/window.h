@@ -17,7 +17,7 @@ struct WindowOptions {
   bool resizable = true;
   bool vsync = true;
   // Without pacing Present() returns at once (the headless lab steps as fast as it can).
-  bool pace_frames = true;
+  bool paceFrames = true;
 };
 
 class Window {
@@ -38,18 +38,18 @@ class Window {
 
   // Shows the finished frame, then waits out the rest of the frame when vsync did not.
   void Present();
-  void SetFramePacing(bool on) { pace_frames_ = on; }
+  void SetFramePacing(bool on) { paceFrames_ = on; }
   void SetTitle(const std::string& title);
   // The video driver in use ("x11", "wayland", "offscreen", ...).
   std::string DriverName() const;
 
  private:
   struct Handles;
-  explicit Window(std::unique_ptr<Handles> handles, bool pace_frames);
+  explicit Window(std::unique_ptr<Handles> handles, bool paceFrames);
 
   std::unique_ptr<Handles> handles_;
-  bool pace_frames_;
-  double last_present_seconds_ = 0.0;
+  bool paceFrames_;
+  double lastPresentSeconds_ = 0.0;
 };
 
 }  // namespace engine

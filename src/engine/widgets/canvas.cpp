@@ -31,7 +31,7 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::UpdateScaling() {
-  glm::ivec2 screen = Graphics().screen_size;
+  glm::ivec2 screen = Graphics().screenSize;
   if (screen != fittedScreen_) {
     fittedScreen_ = screen;
     scaling_ = FitCanvas(screen);

@@ -21,9 +21,9 @@ TEST(FeatherOutline, RingsOnlyTheOpenEdgesWithOutwardMitres) {
   EXPECT_EQ(outline.triangles.size(), 4u * 6u);
   for (const auto& rim : outline.rim) {
     const glm::vec2 corner(split[rim.vertex]);
-    const glm::vec2 from_centre = corner - glm::vec2(0.5f);
+    const glm::vec2 fromCentre = corner - glm::vec2(0.5f);
     // Out through the corner, long enough to keep one pixel from both edges.
-    EXPECT_GT(glm::dot(rim.outward, from_centre), 0.0f);
+    EXPECT_GT(glm::dot(rim.outward, fromCentre), 0.0f);
     EXPECT_NEAR(std::abs(rim.outward.x), 1.0f, 1e-5f);
     EXPECT_NEAR(std::abs(rim.outward.y), 1.0f, 1e-5f);
   }

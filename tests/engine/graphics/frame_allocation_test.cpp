@@ -19,13 +19,13 @@
 #include "offscreen_fixture.h"
 
 namespace {
-std::atomic<long> g_allocations{0};
+std::atomic<long> gAllocations{0};
 }  // namespace
 
 // The address checker brings its own allocator; counting is left to the plain build.
 #if !defined(__SANITIZE_ADDRESS__)
 void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
@@ -61,7 +61,7 @@ TEST_F(FrameAllocationTest, DrawingAWarmSceneAllocatesNothing) {
   ball.AddComponent<SpriteRenderer>().SetSprite({.size = {1, 1}});
   ball.AddComponent<TrailRenderer>();
   auto& sparks = ball.AddComponent<ParticleSystem>(
-      ParticleSettings{.looping = true, .rate_over_time = 30.0f, .max_particles = 100}, true);
+      ParticleSettings{.looping = true, .rateOverTime = 30.0f, .maxParticles = 100}, true);
 
   auto fly = [&](int frame) {
     ball.GetTransform().SetPosition(glm::vec2(0.05f * frame, 0.02f * frame));
@@ -69,9 +69,9 @@ TEST_F(FrameAllocationTest, DrawingAWarmSceneAllocatesNothing) {
     engine.GetPlatform().WaitForNextFrame(1.0 / 60.0);
   };
   for (int frame = 0; frame < 120; ++frame) fly(frame);  // warm up every buffer
-  const long before = g_allocations.load();
+  const long before = gAllocations.load();
   for (int frame = 120; frame < 180; ++frame) fly(frame);
-  EXPECT_EQ(g_allocations.load() - before, 0);
+  EXPECT_EQ(gAllocations.load() - before, 0);
   EXPECT_GT(sparks.ParticleCount(), 0);
 }
 

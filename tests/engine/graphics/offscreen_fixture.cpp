@@ -61,7 +61,7 @@ void OffscreenTest::SetUpTestSuite() {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   WindowOptions options;
   options.size = {320, 180};
-  options.pace_frames = false;
+  options.paceFrames = false;
   LeakCheckPause pause;
   window_ = Window::Open(options, error_);
   if (window_) renderer_ = Renderer::Create(error_);

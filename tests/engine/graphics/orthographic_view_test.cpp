@@ -21,12 +21,12 @@ TEST(OrthographicView, ConvertsTouchesFromTheTopLeftToWorldPositionsAndBack) {
   struct Case {
     glm::vec2 pixels, world;
   };
-  const float half_width = 10.0f * 1280.0f / 720.0f;
+  const float halfWidth = 10.0f * 1280.0f / 720.0f;
   const Case cases[] = {
-      {{640, 360}, {100, -4}},                 // centre
-      {{0, 0}, {100 - half_width, 6}},         // top left
-      {{1280, 720}, {100 + half_width, -14}},  // bottom right
-      {{640, 0}, {100, 6}},                    // top middle
+      {{640, 360}, {100, -4}},                // centre
+      {{0, 0}, {100 - halfWidth, 6}},         // top left
+      {{1280, 720}, {100 + halfWidth, -14}},  // bottom right
+      {{640, 0}, {100, 6}},                   // top middle
   };
   for (const Case& c : cases) {
     const glm::vec2 world = camera.ScreenToWorld(c.pixels);

@@ -30,7 +30,7 @@ TEST(ParticleSimulation, EmitPlaceAndAgeOut) {
 
 TEST(ParticleSimulation, PlayBurstsThenEmitsAtItsRateForItsDuration) {
   ParticleSimulation system(
-      {.duration = 1.0f, .lifetime = {10.0f, 10.0f}, .burst = 5, .rate_over_time = 20.0f});
+      {.duration = 1.0f, .lifetime = {10.0f, 10.0f}, .burst = 5, .rateOverTime = 20.0f});
   system.Play();
   EXPECT_EQ(system.Particles().size(), 5u);
   for (int frame = 0; frame < 120; ++frame) system.Update(1.0f / 60.0f);

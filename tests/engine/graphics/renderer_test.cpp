@@ -173,7 +173,7 @@ TEST_F(RendererTest, SortsByQueueThenLayerThenOrderAndBatchesSharedMaterials) {
   for (int i = 0; i < 100; ++i) r.DrawMesh(square, glm::mat3(1.0f), {.material = &red});
   r.DrawMesh(square, glm::mat3(1.0f), {.material = &blue, .order = 1});
   r.EndPass();
-  EXPECT_EQ(r.Stats().draw_calls, 2);
+  EXPECT_EQ(r.Stats().drawCalls, 2);
 }
 
 TEST_F(RendererTest, BlendModesCombineWithWhatIsUnder) {

@@ -109,13 +109,13 @@ TEST_F(SceneDrawingTest, WorldAndUiCamerasDrawTheirLayersInFewCalls) {
   EXPECT_EQ(white.b, 255);
   // Art sized for the screen: two units of 18 pixels each, rasterised to fit.
   EXPECT_EQ(disc->Current()->Size(), glm::ivec2(36, 36));
-  EXPECT_LE(TheRenderer().Stats().draw_calls, 4);
+  EXPECT_LE(TheRenderer().Stats().drawCalls, 4);
 }
 
 TEST_F(SceneDrawingTest, TrailFollowsItsObjectAndClearsOnANegativeTime) {
   GameObject& ball = World().CreateObject("Ball");
   auto& trail = ball.AddComponent<TrailRenderer>(
-      TrailSettings{.time = 10.0f, .start_width = 1.0f, .end_width = 1.0f});
+      TrailSettings{.time = 10.0f, .startWidth = 1.0f, .endWidth = 1.0f});
   trail.SetSharedMaterial(Flat({1, 1, 0, 1}));
   for (int frame = 0; frame <= 10; ++frame) {
     ball.GetTransform().SetPosition(glm::vec2(-4.0f + frame * 0.8f, 0.0f));
@@ -161,8 +161,8 @@ TEST_F(SceneDrawingTest, CameraRendersOnceIntoATextureAndHooksSeeEachImage) {
   EXPECT_EQ(PixelAt(frame->ReadImage(), 40, 20).r, 255);
 
   // An overlay camera kept disabled draws only when asked, over what is there.
-  GameObject& overlay_eye = World().CreateObject("Overlay");
-  auto& overlay = overlay_eye.AddComponent<Camera>();
+  GameObject& overlayEye = World().CreateObject("Overlay");
+  auto& overlay = overlayEye.AddComponent<Camera>();
   overlay.SetEnabled(false);
   overlay.SetBackground(std::nullopt);
   overlay.SetTarget(frame.get());
@@ -183,9 +183,9 @@ TEST_F(SceneDrawingTest, ScreenPointsMapToTheWorldAroundTheCamera) {
   const glm::vec3 centre = camera_->ScreenToWorldPoint({160.0f, 90.0f, 0.0f});
   EXPECT_NEAR(centre.x, 10.0f, 1e-4f);
   EXPECT_NEAR(centre.y, 2.0f, 1e-4f);
-  const glm::vec3 top_left = camera_->ScreenToWorldPoint({0.0f, 0.0f, 0.0f});
-  EXPECT_NEAR(top_left.x, 10.0f - 5.0f * 320.0f / 180.0f, 1e-4f);
-  EXPECT_NEAR(top_left.y, 7.0f, 1e-4f);
+  const glm::vec3 topLeft = camera_->ScreenToWorldPoint({0.0f, 0.0f, 0.0f});
+  EXPECT_NEAR(topLeft.x, 10.0f - 5.0f * 320.0f / 180.0f, 1e-4f);
+  EXPECT_NEAR(topLeft.y, 7.0f, 1e-4f);
   EXPECT_EQ(Camera::Main(), camera_);
 }
 

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 TEST(Trail, KeepsPointsForItsTimeAndForgetsThemOnANegativeTime) {
-  Trail trail({.time = 0.5f, .min_vertex_distance = 0.1f});
+  Trail trail({.time = 0.5f, .minVertexDistance = 0.1f});
   for (int frame = 0; frame <= 60; ++frame) {  // one second along x at one unit a second
     trail.Update({frame / 60.0f, 0.0f}, frame / 60.0f);
   }
@@ -26,7 +26,7 @@ TEST(Trail, KeepsPointsForItsTimeAndForgetsThemOnANegativeTime) {
 }
 
 TEST(Trail, RibbonNarrowsFromStartWidthToEndWidthAndFeathersItsSides) {
-  Trail trail({.time = 1.0f, .start_width = 2.0f, .end_width = 0.0f, .min_vertex_distance = 0.0f});
+  Trail trail({.time = 1.0f, .startWidth = 2.0f, .endWidth = 0.0f, .minVertexDistance = 0.0f});
   trail.Update({0.0f, 0.0f}, 0.0f);
   trail.Update({1.0f, 0.0f}, 0.5f);
   trail.Update({2.0f, 0.0f}, 1.0f);  // the first point is now a full second old
@@ -37,11 +37,11 @@ TEST(Trail, RibbonNarrowsFromStartWidthToEndWidthAndFeathersItsSides) {
   // fringe; three bands of two triangles a segment and four triangles an end.
   ASSERT_EQ(vertices.size(), 16u + 4u);
   EXPECT_EQ(indices.size(), 3u * 3u * 6u + 2u * 12u);
-  auto width_at = [&](int point) {
+  auto widthAt = [&](int point) {
     return vertices[point * 4 + 1].position.y - vertices[point * 4 + 2].position.y;
   };
-  EXPECT_NEAR(std::abs(width_at(0)), 2.0f, 1e-5f);  // the head
-  EXPECT_NEAR(std::abs(width_at(3)), 0.0f, 1e-5f);  // the oldest point
+  EXPECT_NEAR(std::abs(widthAt(0)), 2.0f, 1e-5f);   // the head
+  EXPECT_NEAR(std::abs(widthAt(3)), 0.0f, 1e-5f);   // the oldest point
   EXPECT_NE(vertices[0].extrude, glm::vec2(0.0f));  // outer fringe
   EXPECT_EQ(vertices[1].extrude, glm::vec2(0.0f));
 }

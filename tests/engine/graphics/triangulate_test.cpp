@@ -23,9 +23,9 @@ void ExpectCovers(const std::vector<glm::vec2>& all, const std::vector<int>& tri
   float sum = 0.0f;
   for (std::size_t t = 0; t < tris.size(); t += 3) {
     const glm::vec2 a = all[tris[t]], b = all[tris[t + 1]], c = all[tris[t + 2]];
-    const float signed_area = 0.5f * ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
-    EXPECT_GT(signed_area, 0.0f) << name << " triangle " << t / 3;
-    sum += signed_area;
+    const float signedArea = 0.5f * ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+    EXPECT_GT(signedArea, 0.0f) << name << " triangle " << t / 3;
+    sum += signedArea;
   }
   EXPECT_NEAR(sum, area, 1e-3f * std::max(1.0f, area)) << name;
 }

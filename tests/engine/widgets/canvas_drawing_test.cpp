@@ -24,7 +24,7 @@ struct CanvasDrawingTest : engine::testing::OffscreenTest {
 
   void SetUp() override {
     OffscreenTest::SetUp();
-    engine::Graphics().screen_size = kWindow;
+    engine::Graphics().screenSize = kWindow;
     canvas = &engine.GetWorld().CreateObject("UI").AddComponent<engine::ui::Canvas>();
   }
   engine::GameObject& Widget(const char* name, glm::vec2 at, glm::vec2 size) {

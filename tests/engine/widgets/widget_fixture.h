@@ -27,7 +27,7 @@ struct WidgetFixture : ::testing::Test {
   engine::ui::EventSystem* events = nullptr;
 
   explicit WidgetFixture(glm::ivec2 screen = {1334, 750}) {
-    engine::Graphics().screen_size = screen;
+    engine::Graphics().screenSize = screen;
     canvas = &world.CreateObject("UI").AddComponent<engine::ui::Canvas>();
     events = &world.CreateObject("EventSystem").AddComponent<engine::ui::EventSystem>();
   }
