@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "engine/scene/log.h"
 
@@ -15,7 +17,6 @@ namespace {
 
 constexpr double kMinFrameSeconds = 1.0 / 60.0;
 // Sleeps overshoot by a millisecond or so; wake a little early and spin the rest.
-constexpr double kSleepMarginSeconds = 0.002;
 
 double NowSeconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -134,11 +135,11 @@ void Window::Present() {
   SDL_GL_SwapWindow(handles_->window);
   if (!paceFrames_) return;
   const double deadline = lastPresentSeconds_ + kMinFrameSeconds;
+  // Sleep, never spin: the kernel wakes us within a fraction of a millisecond.
   double now = NowSeconds();
-  if (now + kSleepMarginSeconds < deadline) {
-    SDL_Delay(static_cast<Uint32>((deadline - now - kSleepMarginSeconds) * 1000.0));
-  }
-  while ((now = NowSeconds()) < deadline) {
+  if (now < deadline) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(deadline - now));
+    now = NowSeconds();
   }
   // A frame that ran long starts the next interval from now, not from the missed deadline.
   lastPresentSeconds_ = now - deadline > kMinFrameSeconds ? now : deadline;
