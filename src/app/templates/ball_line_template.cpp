@@ -38,7 +38,7 @@ engine::GameObject& Cap(engine::GameObject& parent, const char* name) {
   auto& sprite = cap.AddComponent<engine::SpriteRenderer>();
   sprite.SetArt(PropArt("disc"), glm::vec2(1));
   sprite.SetSortingOrder(1);
-  cap.AddComponent<ThemedTint>(Role::g_band);
+  cap.AddComponent<ThemedTint>(Role::g_node);
   cap.GetTransform().SetLocalScale(glm::vec2(kCapSize));
   return cap;
 }

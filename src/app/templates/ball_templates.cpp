@@ -18,9 +18,10 @@ namespace {
 
 using Role = DTheme::ThemeElement;
 
-constexpr float kEyeHeight = 0.3f;    // world units, open
+constexpr float kEyeHeight = 0.26f;   // world units, open
 constexpr float kEyeApart = 0.17f;    // from the middle, each way
-constexpr float kEyeForward = 0.14f;  // toward the way the ball faces
+constexpr float kEyeForward = 0.12f;  // toward the way the ball faces
+constexpr float kSmileWidth = 0.3f;
 constexpr float kBlinkSeconds = 0.16f;
 constexpr float kShutScale = 0.1f;
 constexpr float kWinSeconds = 0.5f;
@@ -42,18 +43,19 @@ engine::AnimationTrack Track(const char* path, engine::AnimatedProperty property
   return {path, property, engine::AnimationCurve(std::move(keys))};
 }
 
-// Idle holds the face still; a blink shuts both eyes and opens them; the win pose
+// Idle holds the eyes open; a blink shuts both and opens them again; the win pose
 // squashes and stretches the body for as long as "Win" holds.
 void AddFaceAnimator(engine::GameObject& ball) {
   auto& animator = ball.AddComponent<engine::Animator>();
   using P = engine::AnimatedProperty;
-  animator.AddState({"Idle", 1, true, {Track("Body/Face", P::ScaleY, {{0, 1}, {1, 1}})}, {}});
-  animator.AddState({"Blink",
-                     kBlinkSeconds,
-                     false,
-                     {Track("Body/Face", P::ScaleY,
-                            {{0, 1}, {kBlinkSeconds / 2, kShutScale}, {kBlinkSeconds, 1}})},
-                     {}});
+  std::vector<engine::AnimationTrack> open, shut;
+  for (const char* eye : {"Body/Face/EyeLeft", "Body/Face/EyeRight"}) {
+    open.push_back(Track(eye, P::ScaleY, {{0, 1}, {1, 1}}));
+    shut.push_back(
+        Track(eye, P::ScaleY, {{0, 1}, {kBlinkSeconds / 2, kShutScale}, {kBlinkSeconds, 1}}));
+  }
+  animator.AddState({"Idle", 1, true, open, {}});
+  animator.AddState({"Blink", kBlinkSeconds, false, shut, {}});
   animator.AddState(
       {"Win",
        kWinSeconds,
@@ -74,8 +76,8 @@ engine::Template TrailTemplate(float startWidth, float endWidth) {
   return {"Trail", [=](engine::GameObject& root) {
             engine::TrailSettings settings;
             settings.time = kTrailSeconds;
-            settings.start_width = startWidth;
-            settings.end_width = endWidth;
+            settings.startWidth = startWidth;
+            settings.endWidth = endWidth;
             auto& trail = root.AddComponent<engine::TrailRenderer>(settings);
             trail.SetSortingOrder(-1);
             root.AddComponent<ThemedTint>(Role::g_playerTrail);
@@ -96,6 +98,9 @@ void BuildBall(engine::GameObject& root, bool inUI) {
                glm::vec2(kEyeHeight * 0.6f, kEyeHeight), Role::g_playerEye, 1);
     eye.GetTransform().SetLocalPosition(glm::vec2(side * kEyeApart, kEyeForward));
   }
+  engine::GameObject& smile = Sprite(face, "Smile", "ball_smile",
+                                     glm::vec2(kSmileWidth, kSmileWidth / 2), Role::g_playerEye, 1);
+  smile.GetTransform().SetLocalPosition(glm::vec2(0, -kEyeForward));
   AddFaceAnimator(root);
   auto& ball = root.AddComponent<Ball>();
   ball.body = &look;

@@ -51,7 +51,7 @@ engine::SpriteRenderer& Sprite(engine::GameObject& parent, const char* name, con
 engine::ParticleSystem& Sparkles(engine::GameObject& parent) {
   engine::ParticleSettings settings;
   settings.looping = true;
-  settings.rate_over_time = 6;
+  settings.rateOverTime = 6;
   settings.lifetime = {0.8f, 1.4f};
   settings.speed = {0.2f, 0.6f};
   settings.size = {0.15f, 0.3f};
@@ -79,6 +79,35 @@ std::shared_ptr<engine::Mesh> Quad(glm::vec2 size, glm::vec2 uvRepeats) {
   mesh->SetVertices(std::span<const glm::vec2>(corners));
   mesh->SetUvs(uvs);
   const int triangles[] = {0, 1, 2, 0, 2, 3};
+  mesh->SetTriangles(triangles);
+  return mesh;
+}
+
+// The chequered band as squares of two strengths of one colour, so that it needs
+// no picture to be drawn.
+std::shared_ptr<engine::Mesh> Checkers() {
+  constexpr float kFaint = 0.35f;
+  int columns = static_cast<int>(kBandWidth / kCheckerSize + 0.5f);
+  int rows = static_cast<int>(kGateHeight / kCheckerSize + 0.5f);
+  std::vector<glm::vec2> corners;
+  std::vector<engine::Color> colors;
+  std::vector<int> triangles;
+  glm::vec2 origin(-kBandWidth / 2, -kGateHeight / 2);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      int first = static_cast<int>(corners.size());
+      glm::vec2 low = origin + glm::vec2(column, row) * kCheckerSize;
+      for (glm::vec2 corner :
+           {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)}) {
+        corners.push_back(low + corner * kCheckerSize);
+        colors.push_back(engine::Color(1, 1, 1, (row + column) % 2 == 0 ? 1 : kFaint));
+      }
+      for (int k : {0, 1, 2, 0, 2, 3}) triangles.push_back(first + k);
+    }
+  }
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->SetVertices(std::span<const glm::vec2>(corners));
+  mesh->SetColors(colors);
   mesh->SetTriangles(triangles);
   return mesh;
 }
@@ -111,26 +140,24 @@ engine::Template CheckpointTemplate() {
 }
 
 engine::Template FinishLineTemplate() {
-  return {
-      "Finishline", [](engine::GameObject& root) {
-        Trigger(root, "Finishline", glm::vec2(kBandWidth, kGateHeight));
-        engine::GameObject& band = root.CreateChild("Checkers");
-        band.AddComponent<engine::MeshFilter>().SetSharedMesh(Quad(
-            {kBandWidth, kGateHeight}, {kBandWidth / kCheckerSize, kGateHeight / kCheckerSize}));
-        auto& renderer = band.AddComponent<engine::MeshRenderer>();
-        renderer.SetSharedMaterial(std::make_shared<engine::Material>());
-        renderer.SetSortingOrder(2);
-        auto& finish = root.AddComponent<Finishline>();
-        finish.element = Role::g_finish;
-        finish.checkers = &renderer;
-        for (int i = 0; i < kGlowCount; ++i) {
-          finish.glows.push_back(
-              &Sprite(root, "Glow", "glow", glm::vec2(kGlowWidth, kGateHeight), 1));
-          finish.touchGlows.push_back(
-              &Sprite(root, "TouchGlow", "glow", glm::vec2(kGlowWidth, kGateHeight), 1));
-        }
-        finish.particles.push_back(&Sparkles(root));
-      }};
+  return {"Finishline", [](engine::GameObject& root) {
+            Trigger(root, "Finishline", glm::vec2(kBandWidth, kGateHeight));
+            engine::GameObject& band = root.CreateChild("Checkers");
+            band.AddComponent<engine::MeshFilter>().SetSharedMesh(Checkers());
+            auto& renderer = band.AddComponent<engine::MeshRenderer>();
+            renderer.SetSharedMaterial(std::make_shared<engine::Material>());
+            renderer.SetSortingOrder(2);
+            auto& finish = root.AddComponent<Finishline>();
+            finish.element = Role::g_finish;
+            finish.checkers = &renderer;
+            for (int i = 0; i < kGlowCount; ++i) {
+              finish.glows.push_back(
+                  &Sprite(root, "Glow", "glow", glm::vec2(kGlowWidth, kGateHeight), 1));
+              finish.touchGlows.push_back(
+                  &Sprite(root, "TouchGlow", "glow", glm::vec2(kGlowWidth, kGateHeight), 1));
+            }
+            finish.particles.push_back(&Sparkles(root));
+          }};
 }
 
 engine::Template CoinPickupTemplate() {

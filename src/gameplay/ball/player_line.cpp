@@ -1,5 +1,8 @@
 #include "gameplay/ball/player_line.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/d_theme.h"
 #include "content/sheet_curves.h"
 #include "core/data.h"
@@ -68,7 +71,9 @@ void PlayerLine::DrawLine(glm::vec3 touchPos, glm::vec3 currentPos, float lineMa
   body.SetPosition(glm::vec3(glm::vec2(touchPos + currentPos) / 2.0f, kBodyDepth));
   glm::vec2 along = glm::vec2(currentPos - touchPos);
   body.SetRotation(glm::degrees(std::atan2(along.y, along.x)));
-  body.SetLocalScale(glm::vec2(lineMag, thickness));
+  // A tap is a dot: its body is as long as it is thick, so that it is still a shape
+  // the ball can bounce off, hidden under the round caps.
+  body.SetLocalScale(glm::vec2(std::max(lineMag, thickness), thickness));
 }
 
 void PlayerLine::Bounced() {

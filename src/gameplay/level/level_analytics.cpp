@@ -64,6 +64,7 @@ struct RowContext {
 }  // namespace
 
 void LevelCommon::LogDeath(glm::vec3 pos) {
+  if (standalone_) return;
   RowContext context{*this, gameType_};
   DAnalytics::Dimensions dims = context.Dimensions(false);
   dims[6] = General(pos.y - GetDeathPieceLocalY());
@@ -90,6 +91,7 @@ void LevelCommon::LogDeath(glm::vec3 pos) {
 }
 
 void LevelCommon::LogWin() {
+  if (standalone_) return;
   RowContext context{*this, gameType_};
   DataTypes::SheetAnalytics& rows = result_sheets::Analytics();
   auto seconds = static_cast<std::int64_t>(ScoreManager::CurrentTime());
@@ -105,6 +107,7 @@ void LevelCommon::LogWin() {
 }
 
 void LevelCommon::LogRestart() {
+  if (standalone_) return;
   RowContext context{*this, gameType_};
   DataTypes::SheetAnalytics& rows = result_sheets::Analytics();
   auto logPlayed = [&](bool played, int deaths, Label label) {
@@ -155,6 +158,7 @@ void LevelCommon::LogRestart() {
 }
 
 void LevelCommon::LogRevive() {
+  if (standalone_) return;
   RowContext context{*this, gameType_};
   DataTypes::SheetAnalytics& rows = result_sheets::Analytics();
   DAnalytics::Dimensions dims = context.Dimensions(false);

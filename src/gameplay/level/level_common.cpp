@@ -100,7 +100,7 @@ void LevelCommon::Start() {
   }
   SetDeaths(DeathPointManager::GetCurrentDeathPoints());
   PauseGame(true);
-  if (restartWhenCreated_) RestartLevel(true, false);
+  if (standalone_) RestartLevel(true, false);
 }
 
 engine::ParticleSystem* LevelCommon::MakeParticles(const engine::Template& blueprint,
@@ -396,8 +396,8 @@ void LevelCommon::SetPickupCollected(Pickup& pickup) {
 void LevelCommon::SpawnBounceParticles(glm::vec3 position, glm::vec3 normal) {
   if (engine::ParticleSystem* burst = ballBounceParticles.Get()) {
     burst->GetTransform().SetPosition(glm::vec3(position.x, position.y, 1));
-    // Emitting along local up, so up is turned onto the normal.
-    burst->GetTransform().SetRotation(glm::degrees(std::atan2(normal.y, normal.x)) - 90);
+    // The burst flies along the system's x axis, so x is turned onto the normal.
+    burst->GetTransform().SetRotation(glm::degrees(std::atan2(normal.y, normal.x)));
     burst->Play();
   }
   if (engine::ParticleSystem* spark = lineBounceParticles.Get()) {

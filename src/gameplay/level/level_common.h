@@ -181,7 +181,9 @@ class LevelCommon : public engine::Component {
   int deathsThisRun_ = 0;
   int levelPiecesCount_ = 0;
   std::map<int, std::vector<DeathPoint>> deaths_;
-  bool restartWhenCreated_ = false;  // a level played on its own starts at once
+  // A level played on its own, for whoever is making it: it starts at once and
+  // writes no records.
+  bool standalone_ = false;
   RoutineId spawnRoutine_ = 0;
   RoutineId closingRoutine_ = 0;
 };

@@ -189,6 +189,6 @@ LevelCommon* LevelCommon::LoadStandaloneLevel(std::string_view name) {
       blueprint, levelNum >= 0 ? rows.Item(levelNum).id : templateName, std::max(levelNum, 0)));
   if (!level) return nullptr;
   community ? level->InitCommunitySetLevel() : level->InitSetLevel();
-  level->restartWhenCreated_ = true;
+  level->standalone_ = true;
   return level;
 }

@@ -34,6 +34,7 @@ std::string CommunityNumber(int levelNum) { return fmt::format("{:02}", levelNum
 }  // namespace
 
 void LevelCommon::SetScores(bool won) {
+  if (standalone_) return;
   UpdateAchievments(won);
   isNewBestTime_ = false;
   float distance = ScoreManager::CurrentDistance();
@@ -77,6 +78,7 @@ void LevelCommon::SetScores(bool won) {
 }
 
 void LevelCommon::IncrementDeaths() {
+  if (standalone_) return;
   switch (gameType_) {
     case GameType::SetLevel:
     case GameType::CommunitySetLevel:

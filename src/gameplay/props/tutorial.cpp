@@ -97,5 +97,8 @@ void Tutorial::SetTexOffset(float normT) {
   texOffset_.y = 0;
   if (engine::Material* material = LineMaterial()) {
     material->SetTextureOffset("_MainTex1", texOffset_);
+    // The drawn share is shown by the mask too, so that a line without art is
+    // revealed the same way.
+    material->SetFloat("_MaskOffset", 1 - texOffset_.x);
   }
 }

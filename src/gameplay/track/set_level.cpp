@@ -33,7 +33,8 @@ void SetLevel::ChooseBackground() {
   Background* background = camera ? camera->GetBackground() : nullptr;
   DataTypes::SheetBackgrounds& rows = Data::Backgrounds();
   if (!background || rows.Length() == 0) return;
-  background->SetBackgroundTexture(rows.Item(LevelNum() % rows.Length()));
+  int row = ((LevelNum() % rows.Length()) + rows.Length()) % rows.Length();  // -1 for no row
+  background->SetBackgroundTexture(rows.Item(row));
 }
 
 void SetLevel::Start() {

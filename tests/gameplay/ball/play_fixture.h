@@ -7,13 +7,18 @@
 
 #include <memory>
 
+#include "core/encryptor.h"
+#include "core/store_fixture.h"
 #include "core/timers.h"
+#include "engine/animation/animation_system.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/headless_platform.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/service_store.h"
 #include "engine/scene/world.h"
 
 namespace play_test {
@@ -24,6 +29,9 @@ struct PlayFixture : ::testing::Test {
   engine::Engine engine{std::make_unique<engine::HeadlessPlatform>()};
   engine::World& world = engine.GetWorld();
   engine::PhysicsWorld& physics = engine.AddSystem<engine::PhysicsWorld>();
+  engine::AnimationSystem& animation = engine.AddSystem<engine::AnimationSystem>();
+  store_test::TempDir dataDir;
+  bool store = MakeStore();
   engine::GameObject& clocks = MakeClocks();
   engine::Camera& camera = MakeCamera();
   struct StepCounter : engine::Component {
@@ -60,8 +68,10 @@ struct PlayFixture : ::testing::Test {
   void Release(glm::vec2 at, int finger = 0) {
     Push(engine::InputEvent::Type::PointerUp, at, finger);
   }
+  // Where a world point shows, through the camera the game draws with.
   glm::vec2 ScreenOf(glm::vec2 world) const {
-    return glm::vec2(camera.WorldToScreenPoint(glm::vec3(world, 0)));
+    const engine::Camera* main = engine::Camera::Main();
+    return glm::vec2((main ? *main : camera).WorldToScreenPoint(glm::vec3(world, 0)));
   }
 
  private:
@@ -71,6 +81,12 @@ struct PlayFixture : ::testing::Test {
     event.pointer = finger;
     event.position = at;
     Platform().Push(event);
+  }
+  // Saved settings as a fresh install has them, in a folder of this test's own.
+  bool MakeStore() {
+    engine::Services().Emplace<engine::Preferences>(dataDir.Path());
+    Encryptor::SetDefaultKey(store_test::kDefaultKey);
+    return true;
   }
   engine::GameObject& MakeClocks() {
     engine::GameObject& object = world.CreateObject("_Timers");

@@ -21,6 +21,7 @@ TEST_F(TutorialFixture, LineIsRevealedInTwentiethsAsTheFingerDraws) {
     EXPECT_NEAR(hint.TexOffset().x, offset, 1e-5f) << drawn;
     auto* material = hint.line->GetComponent<engine::MeshRenderer>()->SharedMaterial().get();
     EXPECT_NEAR(material->GetTextureOffset("_MainTex1").x, offset, 1e-5f);
+    EXPECT_NEAR(material->GetFloat("_MaskOffset"), 1 - offset, 1e-5f);
   }
 }
 
