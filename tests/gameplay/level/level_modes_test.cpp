@@ -38,7 +38,10 @@ const Mode kModes[] = {
      [] { return ScoreManager::GetDeathsForMarathon(); }, nullptr},
 };
 
+void PrintTo(const Mode& mode, std::ostream* out) { *out << mode.name; }
+
 class TrackModes : public testing::TestWithParam<Mode> {};
+class FiniteTrackModes : public testing::TestWithParam<Mode> {};
 
 TEST_P(TrackModes, DiesOffTheTrackWithTheDeathAndDistanceRecorded) {
   LevelGame game(std::string("death-") + GetParam().name);
@@ -55,8 +58,7 @@ TEST_P(TrackModes, DiesOffTheTrackWithTheDeathAndDistanceRecorded) {
   }
 }
 
-TEST_P(TrackModes, ReachesTheFinishAndIsRecordedComplete) {
-  if (!GetParam().completed) GTEST_SKIP() << "an endless mode has no finish";
+TEST_P(FiniteTrackModes, ReachesTheFinishAndIsRecordedComplete) {
   LevelGame game(std::string("finish-") + GetParam().name);
   ASSERT_NE(GetParam().load(), nullptr);
   game.StartRun();
@@ -68,8 +70,10 @@ TEST_P(TrackModes, ReachesTheFinishAndIsRecordedComplete) {
   EXPECT_EQ(game.gameEndSwitches, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, TrackModes, testing::ValuesIn(kModes),
-                         [](const auto& info) { return std::string(info.param.name); });
+auto ModeName = [](const auto& info) { return std::string(info.param.name); };
+INSTANTIATE_TEST_SUITE_P(Level, TrackModes, testing::ValuesIn(kModes), ModeName);
+// The endless modes, last in the table, have no finish.
+INSTANTIATE_TEST_SUITE_P(Level, FiniteTrackModes, testing::ValuesIn(kModes, kModes + 4), ModeName);
 
 }  // namespace
 }  // namespace level_test
