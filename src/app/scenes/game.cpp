@@ -15,10 +15,10 @@ namespace app {
 
 namespace {
 
-constexpr float kEdge = 48;          // from the screen's edges to the corner figures' centres
+constexpr float kEdge = 48;  // from the screen's edges to the corner figures' centres
 constexpr float kHudIcon = 34;
 constexpr float kHudText = 38;
-constexpr float kFigureText = 96;    // the arenas' big run figure
+constexpr float kFigureText = 96;  // the arenas' big run figure
 constexpr float kBannerText = 30;
 constexpr float kBannerFigure = 64;
 constexpr float kCountdownText = 220;
@@ -74,10 +74,13 @@ void PickupSlots(GameScreen& screen, engine::GameObject& parent, Place first) {
   for (int slot = 0; slot < 3; ++slot) {
     Place place = first;
     place.offset.x += kSlotGap * static_cast<float>(slot);
-    auto& holder = Widget(parent, "Pickup" + std::to_string(slot + 1), place, glm::vec2(kHudIcon), false,
-                          [&](engine::GameObject& object) { screen.singlePickupFlashes[slot] = &AddFlash(object); });
-    screen.unobtainedPickups[slot] = Hold(Picture(holder.Object(), Icon::Coin, Centre(0, 0), kHudIcon, Role::ui_hud2));
-    screen.obtainedPickups[slot] = Hold(Picture(holder.Object(), Icon::Coin, Centre(0, 0), kHudIcon, Role::ui_accent));
+    auto& holder = Widget(
+        parent, "Pickup" + std::to_string(slot + 1), place, glm::vec2(kHudIcon), false,
+        [&](engine::GameObject& object) { screen.singlePickupFlashes[slot] = &AddFlash(object); });
+    screen.unobtainedPickups[slot] =
+        Hold(Picture(holder.Object(), Icon::Coin, Centre(0, 0), kHudIcon, Role::ui_hud2));
+    screen.obtainedPickups[slot] =
+        Hold(Picture(holder.Object(), Icon::Coin, Centre(0, 0), kHudIcon, Role::ui_accent));
   }
 }
 
@@ -91,21 +94,25 @@ void BuildHud(GameScreen& screen) {
   Stretch(single);
   screen.singleHUDRoot = Hold(single);
   Picture(single.Object(), Icon::Skull, TopLeft(kEdge, -kEdge), kHudIcon, Role::ui_hud);
-  screen.deathCounterSingle = &Label(single.Object(), "Deaths", "0", TopLeft(kEdge + 60, -kEdge), {80, 44}, kHudText, Role::ui_hud);
+  screen.deathCounterSingle = &Label(single.Object(), "Deaths", "0", TopLeft(kEdge + 60, -kEdge),
+                                     {80, 44}, kHudText, Role::ui_hud);
   PickupSlots(screen, single.Object(), TopRight(-kEdge - 170, -kEdge));
 
   // Every other mode: deaths, the coin counter.
   auto& endless = Widget(root, "EndlessHUD", Centre(0, 0), {0, 0}, false);
   Stretch(endless);
   screen.endlessHUDRoot = Hold(endless);
-  auto& deaths = Widget(endless.Object(), "DeathCount", TopLeft(kEdge, -kEdge - 80), {140, 44}, false);
+  auto& deaths =
+      Widget(endless.Object(), "DeathCount", TopLeft(kEdge, -kEdge - 80), {140, 44}, false);
   screen.deathCountContainer = Hold(deaths);
   Picture(deaths.Object(), Icon::Skull, Left(17, 0), kHudIcon, Role::ui_hud);
-  screen.deathCounterEndless = &Label(deaths.Object(), "Deaths", "0", Left(77, 0), {80, 44}, kHudText, Role::ui_hud);
+  screen.deathCounterEndless =
+      &Label(deaths.Object(), "Deaths", "0", Left(77, 0), {80, 44}, kHudText, Role::ui_hud);
   auto& coins = Widget(endless.Object(), "Coins", TopRight(-kEdge - 130, -kEdge), {110, 44}, false,
                        [&](engine::GameObject& object) { screen.pickupFlash = &AddFlash(object); });
   Picture(coins.Object(), Icon::Coin, Left(17, 0), kHudIcon, Role::ui_accent);
-  screen.pickupCountText = &Label(coins.Object(), "CoinCount", "0", Left(70, 0), {70, 44}, kHudText, Role::ui_hud);
+  screen.pickupCountText =
+      &Label(coins.Object(), "CoinCount", "0", Left(70, 0), {70, 44}, kHudText, Role::ui_hud);
 
   // Minimum-bounce levels: bounces left, deaths.
   auto& minBounce = Widget(root, "MinBounceHUD", Centre(0, 0), {0, 0}, false);
@@ -113,13 +120,17 @@ void BuildHud(GameScreen& screen) {
   screen.minBounceHUDROot = Hold(minBounce);
   auto& left = Widget(minBounce.Object(), "BouncesLeft", Top(0, -kEdge), {200, 60}, false);
   screen.bounceCountContainer = Hold(left);
-  screen.bounceCountDownText = &Label(left.Object(), "BouncesLeftText", "0", Centre(0, 0), {200, 60}, kBannerFigure, Role::ui_hud);
+  screen.bounceCountDownText = &Label(left.Object(), "BouncesLeftText", "0", Centre(0, 0),
+                                      {200, 60}, kBannerFigure, Role::ui_hud);
 
   // The main figure (run time, distance, share, bounces), its thousandths, the bar.
-  screen.scoreText = &Label(root, "Score", "", TopLeft(kEdge + 150, -kEdge - 20), {300, 100}, kFigureText, Role::ui_hud);
+  screen.scoreText = &Label(root, "Score", "", TopLeft(kEdge + 150, -kEdge - 20), {300, 100},
+                            kFigureText, Role::ui_hud);
   screen.scoreText->SetAlignment(engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
-  screen.millisecondsText = &Label(root, "Milliseconds", "", TopLeft(kEdge + 345, -kEdge - 2), {90, 50}, kHudText, Role::ui_hud2);
-  screen.millisecondsText->SetAlignment(engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
+  screen.millisecondsText = &Label(root, "Milliseconds", "", TopLeft(kEdge + 345, -kEdge - 2),
+                                   {90, 50}, kHudText, Role::ui_hud2);
+  screen.millisecondsText->SetAlignment(engine::HorizontalAlign::Left,
+                                        engine::VerticalAlign::Middle);
   auto& bar = Panel(root, "ProgressBar", Top(0, -kEdge), kBarSize, Role::ui_hud2, kBarSize.y / 2);
   screen.progressBar = Hold(bar);
   Widget(bar.Object(), "Fill", Centre(0, 0), kBarSize, false, [&](engine::GameObject& object) {
@@ -146,23 +157,32 @@ void BuildBanner(GameScreen& screen) {
   screen.normalContentRoot = Hold(normal);
   auto& label = Widget(normal.Object(), "LevelLabel", Centre(-170, 0), {240, 150}, false);
   screen.dailyTimeRemainingObject = Hold(label);
-  screen.dailyTimeRemainingTitle = &Label(label.Object(), "Title", "", Centre(0, 35), {240, 40}, kBannerText, Role::ui_panelText2);
-  screen.dailyTimeRemainingText = &Label(label.Object(), "Value", "", Centre(0, -20), {240, 70}, kBannerFigure, Role::ui_panelText);
+  screen.dailyTimeRemainingTitle = &Label(label.Object(), "Title", "", Centre(0, 35), {240, 40},
+                                          kBannerText, Role::ui_panelText2);
+  screen.dailyTimeRemainingText = &Label(label.Object(), "Value", "", Centre(0, -20), {240, 70},
+                                         kBannerFigure, Role::ui_panelText);
 
   auto& best = Widget(normal.Object(), "YourBest", Centre(130, 0), {320, 150}, false);
-  screen.bestScoreTitle = &Label(best.Object(), "Title", "", Centre(0, 35), {320, 40}, kBannerText, Role::ui_panelText2);
-  screen.yourBestScoreText = &Label(best.Object(), "Score", "", Centre(0, -20), {320, 70}, kBannerFigure, Role::ui_panelText);
-  screen.yourBestTimeText = &Label(best.Object(), "Time", "", Centre(-30, -20), {200, 70}, kBannerFigure, Role::ui_panelText);
-  screen.yourBestTimeMSText = &Label(best.Object(), "TimeMS", "", Centre(110, -28), {80, 40}, kBannerText, Role::ui_panelText2);
+  screen.bestScoreTitle = &Label(best.Object(), "Title", "", Centre(0, 35), {320, 40}, kBannerText,
+                                 Role::ui_panelText2);
+  screen.yourBestScoreText = &Label(best.Object(), "Score", "", Centre(0, -20), {320, 70},
+                                    kBannerFigure, Role::ui_panelText);
+  screen.yourBestTimeText = &Label(best.Object(), "Time", "", Centre(-30, -20), {200, 70},
+                                   kBannerFigure, Role::ui_panelText);
+  screen.yourBestTimeMSText = &Label(best.Object(), "TimeMS", "", Centre(110, -28), {80, 40},
+                                     kBannerText, Role::ui_panelText2);
 
   auto& target = Widget(root, "BestScore", Centre(0, -140), {420, 80}, false);
   screen.bestScoreContainer = Hold(target);
-  screen.bestScoreText = &Label(target.Object(), "Value", "", Centre(-60, 0), {200, 70}, kBannerFigure, Role::ui_hud);
-  screen.bestScorePlayerText = &Label(target.Object(), "Who", "", Centre(110, 0), {200, 40}, kBannerText, Role::ui_hud2);
+  screen.bestScoreText =
+      &Label(target.Object(), "Value", "", Centre(-60, 0), {200, 70}, kBannerFigure, Role::ui_hud);
+  screen.bestScorePlayerText =
+      &Label(target.Object(), "Who", "", Centre(110, 0), {200, 40}, kBannerText, Role::ui_hud2);
 
   auto& revive = Widget(root, "Revive", Centre(0, 0), {620, 190}, false);
   screen.reviveContentRoot = Hold(revive);
-  CopyLabel(revive.Object(), "ReviveText", "game_video", Centre(0, 0), {560, 120}, kBannerFigure, Role::ui_panelText);
+  CopyLabel(revive.Object(), "ReviveText", "game_video", Centre(0, 0), {560, 120}, kBannerFigure,
+            Role::ui_panelText);
 }
 
 void BuildPauseOverlay(GameScreen& screen) {
@@ -190,27 +210,34 @@ void BuildPauseOverlay(GameScreen& screen) {
     shade.SetRaycastTarget(true);  // the paused level takes no touches
   });
   Panel(root, "GifFrame", Centre(-250, 70), {520, 300}, Role::ui_panel2);
-  MainButton(root, "ResumeClicked", Icon::Play, Centre(260, 70), Handler(screen, &GameScreen::ResumeClicked));
-  RoundButton(root, "RestartClicked", Icon::Replay, Centre(0, -190), Handler(screen, &GameScreen::RestartClicked));
+  MainButton(root, "ResumeClicked", Icon::Play, Centre(260, 70),
+             Handler(screen, &GameScreen::ResumeClicked));
+  RoundButton(root, "RestartClicked", Icon::Replay, Centre(0, -190),
+              Handler(screen, &GameScreen::RestartClicked));
   ButtonParts back = RoundButton(root, "ReturnToLevelSelectClicked", Icon::Back, Centre(-130, -190),
                                  Handler(screen, &GameScreen::ReturnToLevelSelectClicked));
   screen.modeSprite = back.icon->Object().GetHandle();
-  screen.levelsSprite = Hold(Picture(back.feel->Object(), Icon::Grid, Centre(0, 0), kRoundButtonSize * 0.46f));
-  RoundButton(root, "OnClickHowToPlay", Icon::Info, Centre(130, -190), Handler(screen, &GameScreen::OnClickHowToPlay));
+  screen.levelsSprite =
+      Hold(Picture(back.feel->Object(), Icon::Grid, Centre(0, 0), kRoundButtonSize * 0.46f));
+  RoundButton(root, "OnClickHowToPlay", Icon::Info, Centre(130, -190),
+              Handler(screen, &GameScreen::OnClickHowToPlay));
 }
 
 void BuildCountdown(GameScreen& screen) {
   Make(screen.Object(), "UnpauseTimer", [&](engine::GameObject& object) {
     Stretch(object.AddComponent<engine::ui::RectTransform>());
-    auto& panel = Widget(object, "Panel", Centre(0, 0), {0, 0}, false, [](engine::GameObject& backing) {
-      backing.AddComponent<engine::ui::Image>().SetRaycastTarget(false);
-      backing.AddComponent<UIThemedElement>().element = Role::ui_timerBackground;
-    });
+    auto& panel =
+        Widget(object, "Panel", Centre(0, 0), {0, 0}, false, [](engine::GameObject& backing) {
+          backing.AddComponent<engine::ui::Image>().SetRaycastTarget(false);
+          backing.AddComponent<UIThemedElement>().element = Role::ui_timerBackground;
+        });
     Stretch(panel);
     auto& timer = object.AddComponent<UnpauseTimer>();
     timer.panel = panel.Object().GetComponent<engine::ui::Image>();
-    timer.timer1 = &Label(object, "Timer1", "", Centre(0, 0), {400, 300}, kCountdownText, Role::ui_hud);
-    timer.timer2 = &Label(object, "Timer2", "", Centre(0, 0), {400, 300}, kCountdownText, Role::ui_hud);
+    timer.timer1 =
+        &Label(object, "Timer1", "", Centre(0, 0), {400, 300}, kCountdownText, Role::ui_hud);
+    timer.timer2 =
+        &Label(object, "Timer2", "", Centre(0, 0), {400, 300}, kCountdownText, Role::ui_hud);
     screen.unpauseTimer = &timer;
   });
 }
@@ -221,9 +248,11 @@ void BuildGameScreen(engine::GameObject& ui) {
   auto& screen = AddScreen<GameScreen>(ui, "Game", UIMenus::Game);
   BuildHud(screen);
   BuildBanner(screen);
-  ButtonParts pause = RoundButton(screen, "PauseButtonClicked", Icon::Pause, TopRight(-kEdge, -kEdge),
-                                  &GameScreen::PauseButtonClicked, kSmallButtonSize);
-  pause.button->Object().AddComponent<PointerDownRelay>().onDown = Handler(screen, &GameScreen::OnPauseButtonDown);
+  ButtonParts pause =
+      RoundButton(screen, "PauseButtonClicked", Icon::Pause, TopRight(-kEdge, -kEdge),
+                  &GameScreen::PauseButtonClicked, kSmallButtonSize);
+  pause.button->Object().AddComponent<PointerDownRelay>().onDown =
+      Handler(screen, &GameScreen::OnPauseButtonDown);
   BuildPauseOverlay(screen);
   BuildCountdown(screen);
 }

@@ -25,10 +25,13 @@ constexpr float kMarkGap = 70;
 constexpr float kCrownSize = 190;
 constexpr float kCrownSoundAt = 0.7f;  // seconds into the clip: the crown lands
 
-engine::Handle<engine::GameObject> Hold(engine::ui::RectTransform& rect) { return rect.Object().GetHandle(); }
+engine::Handle<engine::GameObject> Hold(engine::ui::RectTransform& rect) {
+  return rect.Object().GetHandle();
+}
 engine::Handle<engine::GameObject> Hold(SvgImage& image) { return image.Object().GetHandle(); }
 
-engine::AnimationTrack Track(std::string path, engine::AnimatedProperty property, std::vector<engine::Keyframe> keys) {
+engine::AnimationTrack Track(std::string path, engine::AnimatedProperty property,
+                             std::vector<engine::Keyframe> keys) {
   return {std::move(path), property, engine::AnimationCurve(std::move(keys))};
 }
 
@@ -42,8 +45,8 @@ engine::AnimationClip DiamondToCrownClip() {
   clip.name = DiamondToCrownAnim::kClipName;
   clip.length = 1.6f;
   clip.tracks = {Track("Diamond", P::ScaleX, diamond), Track("Diamond", P::ScaleY, diamond),
-                 Track("Diamond", P::Rotation, {{0, 0}, {0.65f, 180}}), Track("Crown", P::ScaleX, crown),
-                 Track("Crown", P::ScaleY, crown)};
+                 Track("Diamond", P::Rotation, {{0, 0}, {0.65f, 180}}),
+                 Track("Crown", P::ScaleX, crown), Track("Crown", P::ScaleY, crown)};
   clip.events = {{kCrownSoundAt, DiamondToCrownAnim::kCrownSoundEvent}};
   return clip;
 }
@@ -56,8 +59,12 @@ void BuildCrown(GameEndScreen& screen) {
     auto& player = object.AddComponent<engine::ClipPlayer>();
     player.SetUnscaledTime(true);
     player.AddClip(DiamondToCrownClip());
-    Picture(object, Icon::Coin, Centre(0, 0), kCrownSize * 0.7f, Role::ui_accent).Object().SetName("Diamond");
-    Picture(object, Icon::Crown, Centre(0, 0), kCrownSize, Role::ui_crown).Object().SetName("Crown");
+    Picture(object, Icon::Coin, Centre(0, 0), kCrownSize * 0.7f, Role::ui_accent)
+        .Object()
+        .SetName("Diamond");
+    Picture(object, Icon::Crown, Centre(0, 0), kCrownSize, Role::ui_crown)
+        .Object()
+        .SetName("Crown");
     screen.crownAnim = &object.AddComponent<DiamondToCrownAnim>();
   });
 }
@@ -87,13 +94,17 @@ void BuildSingleLevel(GameEndScreen& screen, engine::GameObject& result) {
   engine::GameObject& root = single.Object();
   for (int i = 0; i < 3; ++i) {
     const Place at = Centre(kMarkGap * static_cast<float>(i - 1), -40);
-    screen.unobtainedPickups[i] = Hold(Picture(root, Icon::Coin, at, kMarkSize, Role::ui_panelText2));
+    screen.unobtainedPickups[i] =
+        Hold(Picture(root, Icon::Coin, at, kMarkSize, Role::ui_panelText2));
     screen.obtainedPickups[i] = Hold(Picture(root, Icon::Coin, at, kMarkSize, Role::ui_accent));
   }
-  screen.crownImage = Hold(Picture(root, Icon::Crown, Centre(0, -40), kMarkSize * 1.3f, Role::ui_crown));
-  screen.bounceTrophyImage = Hold(Picture(root, Icon::Trophy, Centre(0, -40), kMarkSize * 1.3f, Role::ui_crown));
+  screen.crownImage =
+      Hold(Picture(root, Icon::Crown, Centre(0, -40), kMarkSize * 1.3f, Role::ui_crown));
+  screen.bounceTrophyImage =
+      Hold(Picture(root, Icon::Trophy, Centre(0, -40), kMarkSize * 1.3f, Role::ui_crown));
   Picture(root, Icon::Skull, Centre(-22, -105), 28, Role::ui_panelText2);
-  screen.deathCounter = &Label(root, "Deaths", "0", Centre(22, -105), {80, 40}, 30, Role::ui_panelText2);
+  screen.deathCounter =
+      &Label(root, "Deaths", "0", Centre(22, -105), {80, 40}, 30, Role::ui_panelText2);
 }
 
 void BuildEndless(GameEndScreen& screen, engine::GameObject& result) {
@@ -101,33 +112,43 @@ void BuildEndless(GameEndScreen& screen, engine::GameObject& result) {
   screen.endlessHUD = Hold(endless);
   engine::GameObject& root = endless.Object();
   Picture(root, Icon::Coin, Centre(-40, -60), 40, Role::ui_accent);
-  screen.totalCoinsText = &Label(root, "TotalCoins", "0", Centre(30, -60), {110, 46}, kSmallText, Role::ui_panelText);
+  screen.totalCoinsText =
+      &Label(root, "TotalCoins", "0", Centre(30, -60), {110, 46}, kSmallText, Role::ui_panelText);
   auto& collected = Widget(root, "CoinsCollected", Centre(0, -110), {200, 40}, false);
   screen.coinsCollectedObject = Hold(collected);
-  screen.collectedCoinsText = &Label(collected.Object(), "Collected", "", Centre(0, 0), {200, 40}, 30, Role::ui_accent);
+  screen.collectedCoinsText =
+      &Label(collected.Object(), "Collected", "", Centre(0, 0), {200, 40}, 30, Role::ui_accent);
 }
 
 void BuildResult(GameEndScreen& screen, engine::GameObject& content) {
   Panel(content, "GifPreview", Centre(-250, kPanelsY), kPreviewSize, Role::ui_panel2);
   auto& result = Panel(content, "Result", Centre(250, kPanelsY), kResultSize, Role::ui_panel);
   engine::GameObject& root = result.Object();
-  screen.scoreText = &Label(root, "Score", "", Centre(-20, 55), {300, 110}, kScoreText, Role::ui_panelText);
-  screen.millisecondText = &Label(root, "Milliseconds", "", Centre(175, 40), {90, 50}, kSmallText, Role::ui_panelText2);
-  screen.millisecondText->SetAlignment(engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
+  screen.scoreText =
+      &Label(root, "Score", "", Centre(-20, 55), {300, 110}, kScoreText, Role::ui_panelText);
+  screen.millisecondText =
+      &Label(root, "Milliseconds", "", Centre(175, 40), {90, 50}, kSmallText, Role::ui_panelText2);
+  screen.millisecondText->SetAlignment(engine::HorizontalAlign::Left,
+                                       engine::VerticalAlign::Middle);
   auto& badge = Panel(root, "NewBest", Top(0, 0), {180, 44}, Role::ui_accent, 22);
   screen.newBestObject = Hold(badge);
-  CopyLabel(badge.Object(), "NewBestText", "common_newBest", Centre(0, 0), {170, 40}, 24, Role::ui_accent2);
-  screen.levelNameText = &Label(root, "LevelName", "", Top(0, -60), {400, 40}, 28, Role::ui_panelText2);
+  CopyLabel(badge.Object(), "NewBestText", "common_newBest", Centre(0, 0), {170, 40}, 24,
+            Role::ui_accent2);
+  screen.levelNameText =
+      &Label(root, "LevelName", "", Top(0, -60), {400, 40}, 28, Role::ui_panelText2);
   BuildSingleLevel(screen, root);
   BuildEndless(screen, root);
 }
 
 void BuildButtons(GameEndScreen& screen, engine::GameObject& content) {
-  RoundButton(content, "OnClickHome", Icon::Home, Centre(-330, kButtonsY), Handler(screen, &GameEndScreen::OnClickHome));
-  ButtonParts back = RoundButton(content, "OnClickBackToLevels", Icon::Back, Centre(-190, kButtonsY),
-                                 Handler(screen, &GameEndScreen::OnClickBackToLevels));
+  RoundButton(content, "OnClickHome", Icon::Home, Centre(-330, kButtonsY),
+              Handler(screen, &GameEndScreen::OnClickHome));
+  ButtonParts back =
+      RoundButton(content, "OnClickBackToLevels", Icon::Back, Centre(-190, kButtonsY),
+                  Handler(screen, &GameEndScreen::OnClickBackToLevels));
   screen.menuSprite = Hold(*back.icon);
-  screen.levelsSprite = Hold(Picture(back.feel->Object(), Icon::Grid, Centre(0, 0), kRoundButtonSize * 0.46f));
+  screen.levelsSprite =
+      Hold(Picture(back.feel->Object(), Icon::Grid, Centre(0, 0), kRoundButtonSize * 0.46f));
   RoundButton(content, "OnClickCustomise", Icon::Customise, Centre(330, kButtonsY),
               Handler(screen, &GameEndScreen::OnClickCustomise));
   RoundButton(content, "OnClickLeaderboards", Icon::Trophy, TopRight(-48, -48),
@@ -135,15 +156,18 @@ void BuildButtons(GameEndScreen& screen, engine::GameObject& content) {
 
   auto& standard = Widget(content, "StandardButtons", Centre(0, kButtonsY), {0, 0}, false);
   screen.standardButtons = Hold(standard);
-  MainButton(standard.Object(), "OnClickReplay", Icon::Replay, Centre(0, 0), Handler(screen, &GameEndScreen::OnClickReplay));
+  MainButton(standard.Object(), "OnClickReplay", Icon::Replay, Centre(0, 0),
+             Handler(screen, &GameEndScreen::OnClickReplay));
 
   auto& setLevel = Widget(content, "SetLevelButtons", Centre(0, kButtonsY), {0, 0}, false);
   screen.setLevelButtons = Hold(setLevel);
   ButtonParts next = MainButton(setLevel.Object(), "OnClickNextLevel", Icon::Next, Centre(0, 0),
                                 Handler(screen, &GameEndScreen::OnClickNextLevel));
   screen.nextLevelSprite = Hold(*next.icon);
-  screen.returnToLevelsSprite = Hold(Picture(next.feel->Object(), Icon::Grid, Centre(0, 0), kMainButtonSize * 0.46f));
-  RoundButton(setLevel.Object(), "OnClickReplay", Icon::Replay, Centre(190, 0), Handler(screen, &GameEndScreen::OnClickReplay));
+  screen.returnToLevelsSprite =
+      Hold(Picture(next.feel->Object(), Icon::Grid, Centre(0, 0), kMainButtonSize * 0.46f));
+  RoundButton(setLevel.Object(), "OnClickReplay", Icon::Replay, Centre(190, 0),
+              Handler(screen, &GameEndScreen::OnClickReplay));
 }
 
 }  // namespace
@@ -156,6 +180,8 @@ void BuildGameEndScreen(engine::GameObject& ui) {
   BuildCrown(screen);
 }
 
-void BuildGameEndAdsScreen(engine::GameObject& ui) { AddScreen<GameEndAdsScreen>(ui, "GameEndAds", UIMenus::GameEndAds); }
+void BuildGameEndAdsScreen(engine::GameObject& ui) {
+  AddScreen<GameEndAdsScreen>(ui, "GameEndAds", UIMenus::GameEndAds);
+}
 
 }  // namespace app

@@ -22,11 +22,11 @@
 #include "services/games/d_leaderboard.h"
 #include "services/games/sheet_leaderboards.h"
 #include "services/publisher/mumbril.h"
-#include "ui/widgets/tweenable_element.h"
 #include "ui/framework/ui_screen_manager.h"
 #include "ui/screens/diamond_to_crown_anim.h"
 #include "ui/screens/game_screen_services.h"
 #include "ui/screens/rate_us_popup.h"
+#include "ui/widgets/tweenable_element.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "gameplay/level/level_common.h"
-#include "ui/widgets/tweenable_element.h"
 #include "ui/screens/game_screen.h"
 #include "ui/screens/game_screen_figures.h"
 #include "ui/screens/game_screen_services.h"
+#include "ui/widgets/tweenable_element.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // GIF of the run so far. Shown at once or through the tweens of its contents.
 #pragma once
 
-#include "engine/scene/handle.h"
 #include "engine/scene/component.h"
+#include "engine/scene/handle.h"
 
 namespace engine::ui {
 class CanvasGroup;
