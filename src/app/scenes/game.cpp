@@ -23,7 +23,8 @@ constexpr float kBannerText = 30;
 constexpr float kBannerFigure = 64;
 constexpr float kCountdownText = 220;
 constexpr glm::vec2 kBarSize{340, 14};
-constexpr float kSlotGap = 36;       // between the pickup slots
+constexpr float kSlotGap = 36;  // between the pickup slots
+constexpr float kShadeAlpha = 0.85f;
 constexpr float kFlashScale = 1.8f;  // a pickup slot or the coin counter grows, then settles
 
 // Tells the screen that a finger went down on the button, before any line is drawn.
@@ -205,6 +206,8 @@ void BuildPauseOverlay(GameScreen& screen) {
   // The dimmed world behind, then the contents; each tweens in and out with the overlay.
   Widget(root, "Shade", Centre(0, 0), {0, 0}, true, [](engine::GameObject& object) {
     Stretch(*object.GetComponent<engine::ui::RectTransform>());
+    // The paused level still shows through.
+    object.GetComponent<TweenableElement>()->tweenCanvasGroup.alphaTo = kShadeAlpha;
     auto& shade = object.AddComponent<engine::ui::Image>();
     object.AddComponent<UIThemedElement>().element = Role::ui_grid;
     shade.SetRaycastTarget(true);  // the paused level takes no touches
