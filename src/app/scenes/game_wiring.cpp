@@ -1,9 +1,11 @@
 #include "app/scenes/game_wiring.h"
 
+#include "core/game_settings.h"
 #include "gameplay/level/level_screens.h"
 #include "ui/framework/ui_screen_manager.h"
 #include "ui/screens/game_end_ads_screen.h"
 #include "ui/screens/game_screen.h"
+#include "ui/screens/rate_us_popup.h"
 
 namespace app {
 
@@ -40,6 +42,9 @@ void WireLevelToRunScreens() {
     GameEndAdsScreen::SetShowDoubleCoinsReward(doubleCoins);
   };
   LevelScreens::Set(std::move(screens));
+  // The first unlock's review prompt and the records' switch go through the same door.
+  GameSettings::SetHooks(
+      {[] { return UIScreenManager::IsInstantiated(); }, &RateUsPopup::TryShowRateUsPopup});
 }
 
 }  // namespace app

@@ -5,7 +5,7 @@
 namespace app {
 
 // Points the level's calls at the game screen, the screen manager and the reward
-// offers' flags.
+// offers' flags, and the settings' review prompt at the rating door.
 void WireLevelToRunScreens();
 
 }  // namespace app

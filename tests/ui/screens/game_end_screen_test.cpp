@@ -6,6 +6,7 @@
 
 #include "content/sheet_set_levels.h"
 #include "core/data.h"
+#include "core/game_settings.h"
 #include "core/score_manager.h"
 #include "engine/scene/game_object.h"
 #include "engine/widgets/canvas_group.h"
@@ -135,6 +136,9 @@ TEST(GameEndScreen, AsksForAReviewAfterEverySetLevelOnceFiveCrownsAreHeld) {
     game.Play([] { return LevelCommon::LoadSetLevel(6); });
     game.EndRun(false);
     EXPECT_EQ(game.publisher.reviewRequests, crowns >= 5 ? 1 : 0);
+    // The first unlock asks through the same door.
+    GameSettings::CheckFirstUnlock();
+    EXPECT_EQ(game.publisher.reviewRequests, crowns >= 5 ? 2 : 1);
   }
 }
 
