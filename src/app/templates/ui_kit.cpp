@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "engine/graphics/camera.h"
-#include "engine/graphics/svg_texture.h"
-#include "engine/scene/resources.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/event_system.h"
@@ -63,7 +61,7 @@ void AddTween(engine::GameObject& object) {
 }
 
 // An SVG picture that takes touches or not, in a colour role.
-SvgImage& ArtImage(engine::GameObject& object, std::shared_ptr<engine::SvgTexture> art, Role role,
+SvgImage& ArtImage(engine::GameObject& object, std::shared_ptr<const SvgSource> art, Role role,
                    bool touchable) {
   auto& image = object.AddComponent<SvgImage>();
   image.SetArt(std::move(art));
@@ -72,7 +70,7 @@ SvgImage& ArtImage(engine::GameObject& object, std::shared_ptr<engine::SvgTextur
   return image;
 }
 
-SvgImage& ButtonArt(engine::GameObject& object, std::shared_ptr<engine::SvgTexture> art, Role role,
+SvgImage& ButtonArt(engine::GameObject& object, std::shared_ptr<const SvgSource> art, Role role,
                     Role disabled, UIButton& feel, bool touchable) {
   auto& image = object.AddComponent<SvgImage>();
   image.SetArt(std::move(art));
@@ -123,9 +121,7 @@ UIText& LabelWith(engine::GameObject& parent, std::string name, std::string text
   return *made;
 }
 
-std::shared_ptr<engine::SvgTexture> IconArt(Icon icon) {
-  return engine::Resources::Load<engine::SvgTexture>(IconPath(icon));
-}
+std::shared_ptr<const SvgSource> IconArt(Icon icon) { return LoadSvgSource(IconPath(icon)); }
 
 ButtonParts RoundWithIcon(engine::GameObject& parent, std::string name, Icon icon, Place place,
                           std::function<void()> onClick, float size, Role face, bool pulses) {
@@ -187,7 +183,7 @@ void BuildFooter(engine::GameObject& ui) {
                          });
     bar.animatedDiamond =
         engine::Handle<TweenableElement>(coins.Object().GetComponent<TweenableElement>());
-    UIText& coinText = LabelWith(footer, "CoinText", "0", {}, Right(-kFooterEdge - 70, 0),
+    UIText& coinText = LabelWith(footer, "CoinText", "0", {}, Right(-kFooterEdge - 84, 0),
                                  {120, kFooterIcon}, kFooterText, Role::ui_panelText, false);
     coinText.SetAlignment(engine::HorizontalAlign::Right, engine::VerticalAlign::Middle);
     bar.coinText = engine::Handle<engine::ui::Text>(&coinText);
@@ -223,7 +219,8 @@ engine::GameObject& BuildUiRoot(engine::World& world) {
   camera.SetCullingMask(1u << kUiLayer);
   auto& canvas = ui.AddComponent<engine::ui::Canvas>();
   canvas.SetCamera(&camera);
-  ui.AddComponent<UIScreenManager>();
+  // The manager sits below the root, so hiding its parent hides every screen.
+  ui.CreateChild("ScreenManager").AddComponent<UIScreenManager>();
   world.CreateObject("EventSystem").AddComponent<engine::ui::EventSystem>();
 
   Stretch(ui.CreateChild("Screens").AddComponent<engine::ui::RectTransform>());

@@ -7,10 +7,8 @@
 
 #include <memory>
 
-namespace engine {
-class SvgTexture;
-}
+#include "ui/widgets/svg_image.h"
 
 // A rectangle of `size` canvas units whose corners have `radius` units; a radius of
 // half the shorter side gives a disc or a pill.
-std::shared_ptr<engine::SvgTexture> RoundedRectArt(glm::vec2 size, float radius);
+std::shared_ptr<const SvgSource> RoundedRectArt(glm::vec2 size, float radius);
