@@ -15,9 +15,11 @@
 #include "engine/platform/json.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/trusted_clock.h"
+#include "engine/platform/web.h"
 #include "engine/platform/window.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
+#include "services/server/korv_ad_server.h"
 
 namespace app {
 namespace {
@@ -95,6 +97,8 @@ std::unique_ptr<Game> Game::Start(Setup setup, std::string& error) {
       });
 
   engine.AddSystem<QuitSignalWatch>();
+  engine.AddSystem<engine::WebSystem>();
+  KorvAdServer::SetServerUrl(config.serverUrl);
   engine.AddSystem<engine::PhysicsWorld>();
   engine.AddSystem<engine::AnimationSystem>();
   engine.AddSystem<engine::AudioSystem>(engine.GetPlatform());
