@@ -36,7 +36,7 @@ std::vector<PieceFile::WallLine> ReadWalls(const engine::Json& json) {
     PieceFile::WallLine line;
     line.points = ReadPoints(entry["points"], 2);
     line.surface = ReadSurface(entry);
-    line.width = static_cast<float>(entry.Number("width", 1));
+    line.width = static_cast<float>(entry.Number("width", PieceFile::kWallWidth));
     if (line.width <= 0) entry["width"].Fail("must be above 0");
     lines.push_back(std::move(line));
   }
@@ -112,10 +112,15 @@ void CheckMouths(const engine::Json& json, const PieceFile& piece) {
                       expected.x, expected.y, end, end));
     }
   };
-  check(piece.top.front().points.front(), piece.StartPoint() + half, "top", "start");
-  check(piece.top.back().points.back(), piece.EndPoint() + half, "top", "end");
-  check(piece.bottom.front().points.front(), piece.StartPoint() - half, "bottom", "start");
-  check(piece.bottom.back().points.back(), piece.EndPoint() - half, "bottom", "end");
+  // The start piece joins nothing before it, and the end piece nothing after it.
+  if (piece.role != PieceFile::Role::Start) {
+    check(piece.top.front().points.front(), piece.StartPoint() + half, "top", "start");
+    check(piece.bottom.front().points.front(), piece.StartPoint() - half, "bottom", "start");
+  }
+  if (piece.role != PieceFile::Role::End) {
+    check(piece.top.back().points.back(), piece.EndPoint() + half, "top", "end");
+    check(piece.bottom.back().points.back(), piece.EndPoint() - half, "bottom", "end");
+  }
 }
 
 void CheckShape(const engine::Json& json, const PieceFile& piece) {

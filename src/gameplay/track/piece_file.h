@@ -18,6 +18,7 @@ struct PieceFile {
   static constexpr float kMouthHeight = 12;  // every piece opens and closes with it
   static constexpr float kMinWidth = 16;
   static constexpr float kMaxWidth = 24;
+  static constexpr float kWallWidth = 0.35f;  // a wall's line, unless the file says otherwise
 
   enum class Role { Track, Start, End };
   enum class Surface { Wall, Bouncy };  // deadly, or giving the ball back whole
@@ -25,7 +26,7 @@ struct PieceFile {
   struct WallLine {
     std::vector<glm::vec2> points;  // left to right
     Surface surface = Surface::Wall;
-    float width = 1;
+    float width = kWallWidth;
   };
   struct Block {  // a solid shape standing in the corridor
     std::vector<glm::vec2> outline;

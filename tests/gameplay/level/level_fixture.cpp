@@ -18,7 +18,12 @@ namespace level_test {
 LevelGame::LevelGame(const std::string& name, bool withMenus) : folder_(name) {
   game_ = test_support::StartHeadlessGame(folder_.Path());
   engine::Engine& engine = game_->GetEngine();
-  engine.AddSystem<engine::PhysicsWorld>();
+  // The level lives in the main scene; the loader scene makes way for it first.
+  for (int frame = 0; frame < 600 && engine.GetWorld().CurrentScene() != app::kMainScene; ++frame) {
+    game_->Step();
+  }
+  EXPECT_EQ(engine.GetWorld().CurrentScene(), app::kMainScene);
+  if (!engine.FindSystem<engine::PhysicsWorld>()) engine.AddSystem<engine::PhysicsWorld>();
   engine.GetWorld().Instantiate(app::GameCameraTemplate());
   Timers::Instance();
   std::string error;
