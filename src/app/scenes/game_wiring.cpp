@@ -2,9 +2,11 @@
 
 #include "core/game_settings.h"
 #include "gameplay/level/level_screens.h"
+#include "services/server/korv_ad_server.h"
 #include "ui/framework/ui_screen_manager.h"
 #include "ui/screens/game_end_ads_screen.h"
 #include "ui/screens/game_screen.h"
+#include "ui/screens/game_screen_services.h"
 #include "ui/screens/rate_us_popup.h"
 
 namespace app {
@@ -42,6 +44,12 @@ void WireLevelToRunScreens() {
     GameEndAdsScreen::SetShowDoubleCoinsReward(doubleCoins);
   };
   LevelScreens::Set(std::move(screens));
+
+  GameScreenServices services = GameScreenServices::Get();
+  services.sendTrackerData = [](std::string_view counter, std::int64_t value) {
+    KorvAdServer::SendTrackerData(std::string(counter), static_cast<std::int32_t>(value));
+  };
+  GameScreenServices::Set(std::move(services));
   // The first unlock's review prompt and the records' switch go through the same door.
   GameSettings::SetHooks(
       {[] { return UIScreenManager::IsInstantiated(); }, &RateUsPopup::TryShowRateUsPopup});

@@ -5,7 +5,8 @@
 namespace app {
 
 // Points the level's calls at the game screen, the screen manager and the reward
-// offers' flags, and the settings' review prompt at the rating door.
+// offers' flags, the settings' review prompt at the rating door, and the run's
+// counters at the maker's tracker.
 void WireLevelToRunScreens();
 
 }  // namespace app

@@ -2,15 +2,14 @@
 // GIF of the run so far. Shown at once or through the tweens of its contents.
 #pragma once
 
-#include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+#include "ui/framework/full_screen_element.h"
 
 namespace engine::ui {
 class CanvasGroup;
 }  // namespace engine::ui
 
-// It covers the whole game screen; the layout stretches it over its parent.
-class PauseScreen : public engine::Component {
+class PauseScreen : public FullScreenElement {
  public:
   engine::Handle<engine::ui::CanvasGroup> rootCanvasGroup;
 
