@@ -22,6 +22,7 @@ constexpr float kFigureText = 96;  // the arenas' big run figure
 constexpr float kBannerText = 30;
 constexpr float kBannerFigure = 64;
 constexpr float kCountdownText = 220;
+constexpr float kCountdownDisc = 330;
 constexpr glm::vec2 kBarSize{340, 14};
 constexpr float kSlotGap = 36;  // between the pickup slots
 constexpr float kShadeAlpha = 0.85f;
@@ -79,9 +80,9 @@ void PickupSlots(GameScreen& screen, engine::GameObject& parent, Place first) {
         parent, "Pickup" + std::to_string(slot + 1), place, glm::vec2(kHudIcon), false,
         [&](engine::GameObject& object) { screen.singlePickupFlashes[slot] = &AddFlash(object); });
     screen.unobtainedPickups[slot] =
-        Hold(Picture(holder.Object(), Icon::Coin, Centre(0, 0), kHudIcon, Role::ui_hud2));
+        Hold(Picture(holder.Object(), Icon::Coin, Centre(0, 0), kHudIcon, Role::ui_panelText2));
     screen.obtainedPickups[slot] =
-        Hold(Picture(holder.Object(), Icon::Coin, Centre(0, 0), kHudIcon, Role::ui_accent));
+        Hold(Picture(holder.Object(), Icon::Coin, Centre(0, 0), kHudIcon, Role::g_pickup));
   }
 }
 
@@ -111,7 +112,7 @@ void BuildHud(GameScreen& screen) {
       &Label(deaths.Object(), "Deaths", "0", Left(77, 0), {80, 44}, kHudText, Role::ui_hud);
   auto& coins = Widget(endless.Object(), "Coins", TopRight(-kEdge - 130, -kEdge), {110, 44}, false,
                        [&](engine::GameObject& object) { screen.pickupFlash = &AddFlash(object); });
-  Picture(coins.Object(), Icon::Coin, Left(17, 0), kHudIcon, Role::ui_accent);
+  Picture(coins.Object(), Icon::Coin, Left(17, 0), kHudIcon, Role::g_pickup);
   screen.pickupCountText =
       &Label(coins.Object(), "CoinCount", "0", Left(70, 0), {70, 44}, kHudText, Role::ui_hud);
 
@@ -132,7 +133,7 @@ void BuildHud(GameScreen& screen) {
                                    {90, 50}, kHudText, Role::ui_hud2);
   screen.millisecondsText->SetAlignment(engine::HorizontalAlign::Left,
                                         engine::VerticalAlign::Middle);
-  auto& bar = Panel(root, "ProgressBar", Top(0, -kEdge), kBarSize, Role::ui_hud2, kBarSize.y / 2);
+  auto& bar = Panel(root, "ProgressBar", Top(0, -kEdge), kBarSize, Role::ui_button, kBarSize.y / 2);
   screen.progressBar = Hold(bar);
   Widget(bar.Object(), "Fill", Centre(0, 0), kBarSize, false, [&](engine::GameObject& object) {
     auto& fill = object.AddComponent<engine::ui::Image>();
@@ -140,7 +141,7 @@ void BuildHud(GameScreen& screen) {
     fill.SetFillMethod(engine::ui::FillMethod::Horizontal);
     fill.SetFillOrigin(engine::ui::Image::kOriginLeft);
     fill.SetRaycastTarget(false);
-    object.AddComponent<UIThemedElement>().element = Role::ui_accent;
+    object.AddComponent<UIThemedElement>().element = Role::ui_hud2;
     screen.progressBarFill = &fill;
   });
   auto& record = Layer(root, "NewRecord");
@@ -229,18 +230,18 @@ void BuildPauseOverlay(GameScreen& screen) {
 void BuildCountdown(GameScreen& screen) {
   Make(screen.Object(), "UnpauseTimer", [&](engine::GameObject& object) {
     Stretch(object.AddComponent<engine::ui::RectTransform>());
-    auto& panel =
-        Widget(object, "Panel", Centre(0, 0), {0, 0}, false, [](engine::GameObject& backing) {
-          backing.AddComponent<engine::ui::Image>().SetRaycastTarget(false);
-          backing.AddComponent<UIThemedElement>().element = Role::ui_timerBackground;
-        });
-    Stretch(panel);
+    auto& disc = Panel(object, "Panel", Centre(0, 0), glm::vec2(kCountdownDisc),
+                       Role::ui_timerBackground, kCountdownDisc / 2);
     auto& timer = object.AddComponent<UnpauseTimer>();
-    timer.panel = panel.Object().GetComponent<engine::ui::Image>();
+    timer.panel = disc.Object().GetComponent<engine::ui::Image>();
     timer.timer1 =
         &Label(object, "Timer1", "", Centre(0, 0), {400, 300}, kCountdownText, Role::ui_hud);
     timer.timer2 =
         &Label(object, "Timer2", "", Centre(0, 0), {400, 300}, kCountdownText, Role::ui_hud);
+    // The countdown sizes and fades its digits itself.
+    for (engine::ui::Text* digit : {timer.timer1.Get(), timer.timer2.Get()}) {
+      digit->Object().GetComponent<TweenableElement>()->SetEnabled(false);
+    }
     screen.unpauseTimer = &timer;
   });
 }

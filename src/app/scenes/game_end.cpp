@@ -59,7 +59,7 @@ void BuildCrown(GameEndScreen& screen) {
     auto& player = object.AddComponent<engine::ClipPlayer>();
     player.SetUnscaledTime(true);
     player.AddClip(DiamondToCrownClip());
-    Picture(object, Icon::Coin, Centre(0, 0), kCrownSize * 0.7f, Role::ui_accent)
+    Picture(object, Icon::Coin, Centre(0, 0), kCrownSize * 0.7f, Role::g_pickup)
         .Object()
         .SetName("Diamond");
     Picture(object, Icon::Crown, Centre(0, 0), kCrownSize, Role::ui_crown)
@@ -96,7 +96,7 @@ void BuildSingleLevel(GameEndScreen& screen, engine::GameObject& result) {
     const Place at = Centre(kMarkGap * static_cast<float>(i - 1), -40);
     screen.unobtainedPickups[i] =
         Hold(Picture(root, Icon::Coin, at, kMarkSize, Role::ui_panelText2));
-    screen.obtainedPickups[i] = Hold(Picture(root, Icon::Coin, at, kMarkSize, Role::ui_accent));
+    screen.obtainedPickups[i] = Hold(Picture(root, Icon::Coin, at, kMarkSize, Role::g_pickup));
   }
   screen.crownImage =
       Hold(Picture(root, Icon::Crown, Centre(0, -40), kMarkSize * 1.3f, Role::ui_crown));
@@ -111,7 +111,7 @@ void BuildEndless(GameEndScreen& screen, engine::GameObject& result) {
   auto& endless = Widget(result, "Endless", Centre(0, 0), kResultSize, false);
   screen.endlessHUD = Hold(endless);
   engine::GameObject& root = endless.Object();
-  Picture(root, Icon::Coin, Centre(-40, -60), 40, Role::ui_accent);
+  Picture(root, Icon::Coin, Centre(-40, -60), 40, Role::g_pickup);
   screen.totalCoinsText =
       &Label(root, "TotalCoins", "0", Centre(30, -60), {110, 46}, kSmallText, Role::ui_panelText);
   auto& collected = Widget(root, "CoinsCollected", Centre(0, -110), {200, 40}, false);
