@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_settings.h"
 #include "core/timers.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/canvas.h"
@@ -48,6 +49,8 @@ struct ScreenFixture : ::testing::Test {
     ui = &world.CreateObject("UI");
     ui->AddComponent<engine::ui::Canvas>();
     ui->AddComponent<UIScreenManager>();
+    // As the game's start-up does: scoring and progress need the menus.
+    GameSettings::SetHooks({[] { return UIScreenManager::IsInstantiated(); }, {}});
     world.CreateObject("EventSystem").AddComponent<engine::ui::EventSystem>();
   }
 

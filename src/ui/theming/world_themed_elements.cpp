@@ -60,19 +60,3 @@ bool RendererThemedElement::GetGraphic() {
 void RendererThemedElement::RefreshTheme() {
   if (auto material = m.lock()) material->SetMainColor(ColourOf(element));
 }
-
-void LevelThemedElement::RefreshTheme() {
-  if (!UIScreenManager::IsInstantiated()) return;
-  using Role = DTheme::ThemeElement;
-  const std::pair<engine::Material*, Role> walls[] = {
-      {obstacleInnerMaterial.get(), Role::ui_grid},
-      {bouncyWallMaterial.get(), Role::g_bouncyWall},
-      {smashyWallMaterialClean.get(), Role::g_smashyWall},
-      {smashyWallMaterialCracked.get(), Role::g_smashyWall},
-      {smashyWallMaterialVCracked.get(), Role::g_smashyWall},
-      {wallMaterial.get(), Role::g_wall},
-  };
-  for (auto [material, role] : walls) {
-    if (material) material->SetMainColor(ColourOf(role));
-  }
-}

@@ -7,6 +7,7 @@
 
 #include "content/themed_element.h"
 #include "engine/scene/handle.h"
+#include "gameplay/level/level_themed_element.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -60,19 +61,4 @@ class RendererThemedElement : public ThemedElement {
   std::weak_ptr<engine::Material> m;
 };
 
-// The level's six wall materials, each with its fixed role. It waits for the screen
-// manager, so a level run on its own keeps the colours it was made with.
-class LevelThemedElement : public ThemedElement {
- public:
-  std::shared_ptr<engine::Material> obstacleInnerMaterial;
-  std::shared_ptr<engine::Material> bouncyWallMaterial;
-  std::shared_ptr<engine::Material> smashyWallMaterialClean;
-  std::shared_ptr<engine::Material> smashyWallMaterialCracked;
-  std::shared_ptr<engine::Material> smashyWallMaterialVCracked;
-  std::shared_ptr<engine::Material> wallMaterial;
-
-  void RefreshTheme() override;
-
- protected:
-  bool GetGraphic() override { return true; }
-};
+// The level's wall materials are coloured by the level's own element.
