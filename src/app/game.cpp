@@ -81,6 +81,7 @@ std::unique_ptr<Game> Game::Start(Setup setup, std::string& error) {
                                            PlatformClock(engine.GetPlatform()));
   }
   services.Emplace<GameConfig>(config);
+  services.Emplace<LaunchOptions>(setup.options);
   Encryptor::SetDefaultKey(config.defaultKey);
   DataTypes::SheetLinks::SetHost(config.linkHost);
   WireServices(config, setup.options.platform);
