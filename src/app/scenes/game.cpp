@@ -48,6 +48,7 @@ engine::Handle<engine::GameObject> Hold(SvgImage& image) { return image.Object()
 
 // A grow-and-settle flash that plays only when asked.
 TweenableElement& AddFlash(engine::GameObject& object) {
+  object.AddComponent<engine::ui::CanvasGroup>();  // the tween looks for one, used or not
   auto& flash = object.AddComponent<TweenableElement>();
   flash.playOnEnable = false;
   flash.playOnScreenTransition = false;
