@@ -14,6 +14,7 @@
 #include "services/promotion/korv_cross_promotion.h"
 #include "services/server/korv_ad_server.h"
 #include "ui/framework/ui_screen_manager.h"
+#include "ui/screens/game_screen.h"
 #include "ui/screens/home_screen.h"
 #include "ui/screens/logo_anim.h"
 
@@ -109,6 +110,7 @@ void Main::OnApplicationFocus(bool focus) {
   LevelCommon* level = LevelCommon::CurrentLevel();
   if (UIScreenManager::CurrentMenu() != UIMenus::Game || !level || level->IsPaused()) return;
   level->PauseGame(true);
+  if (GameScreen* game = GameScreen::Instance()) game->ShowPauseScreen(true, false);
 }
 
 void Main::OnRewardVideoOpen(bool open) {

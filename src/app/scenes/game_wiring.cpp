@@ -1,5 +1,6 @@
 #include "app/scenes/game_wiring.h"
 
+#include "app/startup.h"
 #include "core/game_settings.h"
 #include "gameplay/level/level_screens.h"
 #include "services/server/korv_ad_server.h"
@@ -49,6 +50,7 @@ void WireLevelToRunScreens() {
   services.sendTrackerData = [](std::string_view counter, std::int64_t value) {
     KorvAdServer::SendTrackerData(std::string(counter), static_cast<std::int32_t>(value));
   };
+  services.openExternalUrl = [](std::string_view url) { Main::OpenExternalURL(std::string(url)); };
   GameScreenServices::Set(std::move(services));
   // The first unlock's review prompt and the records' switch go through the same door.
   GameSettings::SetHooks(

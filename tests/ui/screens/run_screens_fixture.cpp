@@ -102,19 +102,13 @@ RunScreens::RunScreens(const std::string& name) : folder_(name) {
   if (engine::GameObject* receiver = world.Find(MumbrilReceiver::kObjectName))
     world.Destroy(*receiver);
 
-  game_->GetEngine().AddSystem<engine::PhysicsWorld>();
-  world.Instantiate(app::GameCameraTemplate());
-  std::string error;
-  EXPECT_TRUE(app::InstallLevelAssets(Assets::Instance(), app::AssetsDir(), error)) << error;
+  // The main scene has its camera, its level assets and its screens; the arenas
+  // are stood in for until they have templates of their own.
   Assets::Instance().survivalLevelTemplate = ArenaTemplate("Survival", GameType::Survival);
   Assets::Instance().switchingLevelTemplate = ArenaTemplate("Switching", GameType::Switching);
   Assets::Instance().colorMatchLevelTemplate = ArenaTemplate("ColorMatch", GameType::ColorMatch);
 
-  ui_ = &app::BuildUiRoot(world);
-  app::BuildGameScreen(*ui_);
-  app::BuildGameEndScreen(*ui_);
-  app::BuildGameEndAdsScreen(*ui_);
-  app::WireLevelToRunScreens();
+  ui_ = world.Find("UI");
   GameScreenServices services;
   services.sendTrackerData = [this](std::string_view counter, std::int64_t value) {
     trackerPosts.emplace_back(counter, value);
