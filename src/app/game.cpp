@@ -85,6 +85,7 @@ std::unique_ptr<Game> Game::Start(Setup setup, std::string& error) {
   Encryptor::SetDefaultKey(config.defaultKey);
   DataTypes::SheetLinks::SetHost(config.linkHost);
   WireServices(config, setup.options.platform);
+  WireScreens();
   engine::Resources::SetRoot(AssetsDir());
   engine::Resources::SetLoader<engine::SvgTexture>(
       [](const std::string& root, const std::string& path) -> std::shared_ptr<engine::SvgTexture> {

@@ -1,11 +1,14 @@
 #include "app/service_wiring.h"
 
 #include "core/audio_manager.h"
+#include "core/game_settings.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/scene/service_store.h"
+#include "gameplay/level/level_screens.h"
 #include "services/games/games_service_ids.h"
 #include "services/publisher/mumbril.h"
 #include "services/publisher/mumbril_settings.h"
+#include "ui/framework/ui_screen_manager.h"
 
 namespace app {
 namespace {
@@ -27,7 +30,24 @@ Mumbril::RuntimePlatform RuntimeOf(TargetPlatform platform) {
   return Mumbril::RuntimePlatform::Android;
 }
 
+bool MenusExist() { return UIScreenManager::IsInstantiated(); }
+
 }  // namespace
+
+void WireScreens() {
+  // Scoring and progress count only in the full game, with its menus.
+  GameSettings::SetHooks({MenusExist, {}});
+
+  LevelScreens screens;
+  screens.onGameScreen = [] {
+    return MenusExist() && UIScreenManager::CurrentMenu() == UIMenus::Game;
+  };
+  screens.transitioning = [] { return MenusExist() && UIScreenManager::Transitioning(); };
+  screens.switchToGameEnd = [](float seconds) {
+    if (MenusExist()) UIScreenManager::SwitchScreen(UIMenus::GameEnd, seconds);
+  };
+  LevelScreens::Set(std::move(screens));
+}
 
 void WireServices(const GameConfig& config, TargetPlatform platform) {
   // No Java VM here: on Android the publisher's offline stand-in serves.

@@ -9,5 +9,7 @@
 namespace app {
 
 void WireServices(const GameConfig& config, TargetPlatform platform);
+// What core and the level ask of the screens above them.
+void WireScreens();
 
 }  // namespace app
