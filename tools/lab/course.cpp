@@ -16,8 +16,8 @@
 namespace lab {
 namespace {
 
-constexpr float kCellSize = 2;       // world units of the segment grid
-constexpr int kCircleCorners = 16;   // a round collider read as a polygon
+constexpr float kCellSize = 2;      // world units of the segment grid
+constexpr int kCircleCorners = 16;  // a round collider read as a polygon
 
 // Every closed outline of a collider, in world space.
 std::vector<std::vector<glm::vec2>> Outlines(engine::Collider& collider) {
@@ -47,8 +47,8 @@ bool Inside(const std::vector<glm::vec2>& path, glm::vec2 point) {
   bool inside = false;
   for (std::size_t i = 0, j = path.size() - 1; i < path.size(); j = i++) {
     if ((path[i].y > point.y) != (path[j].y > point.y) &&
-        point.x < (path[j].x - path[i].x) * (point.y - path[i].y) / (path[j].y - path[i].y) +
-                      path[i].x) {
+        point.x <
+            (path[j].x - path[i].x) * (point.y - path[i].y) / (path[j].y - path[i].y) + path[i].x) {
       inside = !inside;
     }
   }
@@ -60,8 +60,8 @@ bool Inside(const std::vector<glm::vec2>& path, glm::vec2 point) {
 float DistanceToSegment(glm::vec2 point, glm::vec2 a, glm::vec2 b, glm::vec2* closest) {
   glm::vec2 along = b - a;
   float lengthSquared = glm::dot(along, along);
-  float t = lengthSquared > 0 ? std::clamp(glm::dot(point - a, along) / lengthSquared, 0.f, 1.f)
-                              : 0.f;
+  float t =
+      lengthSquared > 0 ? std::clamp(glm::dot(point - a, along) / lengthSquared, 0.f, 1.f) : 0.f;
   glm::vec2 nearest = a + t * along;
   if (closest) *closest = nearest;
   return glm::distance(point, nearest);

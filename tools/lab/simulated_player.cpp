@@ -1,8 +1,8 @@
 #include "tools/lab/simulated_player.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "engine/graphics/camera.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -17,19 +17,19 @@ namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr glm::vec2 kGravity{0, LevelCommon::kGravity};
 constexpr float kBallRadius = 0.5f;
-constexpr int kLookAheadFrames = 90;       // how far the flight before a bounce is followed
-constexpr int kAfterBounceFrames = 100;    // and the flight after one
-constexpr int kContactStep = 2;            // frames between the bounce times tried
-constexpr int kAngleStep = 10;             // degrees between the bounce directions tried
+constexpr int kLookAheadFrames = 90;     // how far the flight before a bounce is followed
+constexpr int kAfterBounceFrames = 100;  // and the flight after one
+constexpr int kContactStep = 2;          // frames between the bounce times tried
+constexpr int kAngleStep = 10;           // degrees between the bounce directions tried
 constexpr float kLengths[] = {3, 6, 9, PlayerLineDrawer::kMaxLength};
-constexpr float kScreenMargin = 24;        // pixels kept clear at the screen's edges
+constexpr float kScreenMargin = 24;            // pixels kept clear at the screen's edges
 constexpr float kRecoverableClearance = 1.1f;  // room left under the ball for the next line
 constexpr float kClearanceWeight = 1.5f;
 constexpr float kClearanceReach = 2.5f;
 constexpr float kFinishScore = 1e6f;
-constexpr float kVelocityJump = 0.5f;      // units a second no flight explains: a bounce
-constexpr int kReplanFrames = 10;          // a ball with no plan is looked at again this often
-constexpr int kMissedBounceFrames = 4;     // past the planned contact, the plan is dropped
+constexpr float kVelocityJump = 0.5f;   // units a second no flight explains: a bounce
+constexpr int kReplanFrames = 10;       // a ball with no plan is looked at again this often
+constexpr int kMissedBounceFrames = 4;  // past the planned contact, the plan is dropped
 
 struct BallState {
   glm::vec2 position, velocity;
@@ -83,8 +83,8 @@ float ScoreLine(const Course& course, const std::vector<BallState>& flight, glm:
       normal = glm::normalize(normal);
       if (glm::dot(state.velocity, normal) >= 0) return -1;
       glm::vec2 reflected = state.velocity - 2 * glm::dot(state.velocity, normal) * normal;
-      state.velocity = Ball::LineBounceVelocity(reflected, normal,
-                                                PlayerLineDrawer::BouncinessFor(length));
+      state.velocity =
+          Ball::LineBounceVelocity(reflected, normal, PlayerLineDrawer::BouncinessFor(length));
       break;
     }
   }
@@ -107,10 +107,14 @@ float Rounded(float pixels) { return std::round(pixels * 100) / 100; }
 
 const char* OutcomeName(SimulatedPlayer::Outcome outcome) {
   switch (outcome) {
-    case SimulatedPlayer::Outcome::Won: return "won";
-    case SimulatedPlayer::Outcome::Died: return "died";
-    case SimulatedPlayer::Outcome::TimeUp: return "time";
-    case SimulatedPlayer::Outcome::NoLevel: return "no level";
+    case SimulatedPlayer::Outcome::Won:
+      return "won";
+    case SimulatedPlayer::Outcome::Died:
+      return "died";
+    case SimulatedPlayer::Outcome::TimeUp:
+      return "time";
+    case SimulatedPlayer::Outcome::NoLevel:
+      return "no level";
   }
   return "";
 }
@@ -125,7 +129,8 @@ void SimulatedPlayer::Step(int frames) {
 }
 
 void SimulatedPlayer::FlushWait() {
-  if (framesSinceTouch_ > 0) script_.push_back(fmt::format("wait {:.6f}", framesSinceTouch_ / 60.0));
+  if (framesSinceTouch_ > 0)
+    script_.push_back(fmt::format("wait {:.6f}", framesSinceTouch_ / 60.0));
   framesSinceTouch_ = 0;
 }
 
@@ -133,9 +138,14 @@ SimulatedPlayer::Outcome SimulatedPlayer::Play(double seconds) {
   const int lastFrame = frame_ + static_cast<int>(seconds * 60 + 0.5);
   std::optional<Plan> plan;
   int planFrame = 0, waitUntil = frame_;
+  bool sawLevel = false;
   while (frame_ < lastFrame) {
     LevelCommon* level = LevelCommon::CurrentLevel();
-    if (!level) return Outcome::NoLevel;
+    if (!level) {
+      Step(1);  // the level is built a frame or two after the launch
+      continue;
+    }
+    sawLevel = true;
     if (level->didWinLevel()) return Outcome::Won;
     if (level->didBallDie()) return Outcome::Died;
     Ball* ball = level->ball();
@@ -166,7 +176,7 @@ SimulatedPlayer::Outcome SimulatedPlayer::Play(double seconds) {
       waitUntil = frame_;
     }
   }
-  return Outcome::TimeUp;
+  return sawLevel ? Outcome::TimeUp : Outcome::NoLevel;
 }
 
 std::optional<SimulatedPlayer::Plan> SimulatedPlayer::MakePlan(const Course& course) {
@@ -192,7 +202,8 @@ std::optional<SimulatedPlayer::Plan> SimulatedPlayer::MakePlan(const Course& cou
   };
   std::optional<Plan> best;
   const int lastContact = static_cast<int>(flight.size()) - 1;
-  for (int contact = firstStart + kDrawFrames + 2; contact <= lastContact; contact += kContactStep) {
+  for (int contact = firstStart + kDrawFrames + 2; contact <= lastContact;
+       contact += kContactStep) {
     const BallState& at = flight[static_cast<std::size_t>(contact)];
     if (glm::length(at.velocity) < 1e-3f) continue;
     int startFrame = contact - kDrawFrames - 2;
@@ -207,7 +218,8 @@ std::optional<SimulatedPlayer::Plan> SimulatedPlayer::MakePlan(const Course& cou
         glm::vec2 from = centre - along * (length / 2), to = centre + along * (length / 2);
         if (!onScreen(from) || !onScreen(to)) continue;
         int contactFrame = 0;
-        float score = ScoreLine(course, flight, from, to, startFrame + kDrawFrames + 1, contactFrame);
+        float score =
+            ScoreLine(course, flight, from, to, startFrame + kDrawFrames + 1, contactFrame);
         if (score < 0 || (best && score <= best->score)) continue;
         best = Plan{startFrame, contactFrame, from, to, score};
       }
@@ -228,7 +240,8 @@ void SimulatedPlayer::DrawLine(const Plan& plan) {
   glm::vec2 from{Rounded(fromPixels.x), Rounded(fromPixels.y)};
   glm::vec2 to{Rounded(toPixels.x), Rounded(toPixels.y)};
   FlushWait();
-  script_.push_back(fmt::format("drag {:.2f} {:.2f} {:.2f} {:.2f} 0.1", from.x, from.y, to.x, to.y));
+  script_.push_back(
+      fmt::format("drag {:.2f} {:.2f} {:.2f} {:.2f} 0.1", from.x, from.y, to.x, to.y));
   lastLineStart_ = frame_;
   ++lines_;
   lab_.Press(from);

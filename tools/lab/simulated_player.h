@@ -23,7 +23,7 @@ class SimulatedPlayer {
  public:
   enum class Outcome { Won, Died, TimeUp, NoLevel };
 
-  static constexpr int kDrawFrames = 6;         // 0.1 s at 60 frames a second
+  static constexpr int kDrawFrames = 6;          // 0.1 s at 60 frames a second
   static constexpr int kLineSpacingFrames = 18;  // 0.3 s between line starts
 
   explicit SimulatedPlayer(LabGame& lab) : lab_(lab) {}
