@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/game.h"
+#include "core/assets.h"
 #include "core/audio_manager.h"
 #include "core/data.h"
 #include "core/game_settings.h"
@@ -43,6 +44,7 @@ void Main::Start() {
   PlayServicesManager::AttemptSilentConnection();
   DAnalytics::Init();
   Data::Analytics().App_Started().Log(1);
+  AudioManager::Instance().PlayMusic(Assets::Instance().musicTrack, 1.0f);
 }
 
 void Main::SetQuality() {

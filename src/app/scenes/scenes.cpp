@@ -1,6 +1,7 @@
 #include "app/scenes/scenes.h"
 
 #include "app/game.h"
+#include "app/immediate_overlay.h"
 #include "app/scenes/game.h"
 #include "app/scenes/home.h"
 #include "app/scenes/level_select.h"
@@ -83,6 +84,7 @@ void BuildMainScene(engine::World& world) {
   BuildGameScreen(ui);
   BuildGameEndScreen(ui);
   BuildGameEndAdsScreen(ui);
+  BuildImmediateOverlay(ui);  // last, so that it draws over everything
 }
 
 }  // namespace app
