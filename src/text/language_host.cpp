@@ -6,7 +6,10 @@
 #include "engine/scene/engine.h"
 
 std::string DeviceSystemLanguage() {
-  if (engine::Engine::Running()) return engine::Engine::Current().GetPlatform().SystemLanguage();
+  // The platform reports a culture ("ja_JP"); the language service speaks in names.
+  if (engine::Engine::Running()) {
+    return engine::LanguageNameOfCulture(engine::Engine::Current().GetPlatform().SystemLanguage());
+  }
   return engine::SystemLanguage();
 }
 
