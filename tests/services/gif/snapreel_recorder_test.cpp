@@ -29,6 +29,9 @@ class SnapreelRecorderTest : public RecordingTest {
       Frames(1, 0.1);
     }
   }
+  // Ends the recorder, which waits for its encoder's thread: the callbacks' state here
+  // must outlive that thread.
+  void JoinEncoder() { World().Destroy(*SnapreelRecorder::Recorder()); }
   // Steps the game until `done` holds (the encoder works on its own thread).
   void StepUntil(const std::function<bool()>& done) {
     for (int i = 0; i < 500 && !done(); ++i) {
@@ -84,6 +87,7 @@ TEST_F(SnapreelRecorderTest, SavesTheRingInCaptureOrderAsALoopingGif) {
       [&] { preprocessed = true; });
   EXPECT_TRUE(SnapreelRecorder::Instance().IsSaving());
   StepUntil([&] { return saved.load(); });
+  JoinEncoder();
   ASSERT_TRUE(saved);
   EXPECT_TRUE(preprocessed);
   EXPECT_FALSE(SnapreelRecorder::Instance().IsSaving());
@@ -138,6 +142,7 @@ TEST_F(SnapreelRecorderTest, AFileThatCannotBeWrittenIsNeverReportedSaved) {
   StepUntil([&] { return !SnapreelRecorder::Instance().IsSaving(); });
   EXPECT_FALSE(SnapreelRecorder::Instance().IsSaving());
   Frames(1);
+  JoinEncoder();
   EXPECT_FALSE(saved);
   EXPECT_EQ(log.CountStartingWith("Couldn't save the GIF: "), 1);
 }
