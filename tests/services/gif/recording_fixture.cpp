@@ -1,6 +1,9 @@
 #include "services/gif/recording_fixture.h"
 
 #include <cstdlib>
+#include <vector>
+
+#include "engine/graphics/render_texture.h"
 
 #include "core/encryptor.h"
 #include "engine/scene/game_object.h"
@@ -28,6 +31,13 @@ void RecordingTest::SetUpTestSuite() {
 #endif
   window_ = engine::Window::Open(options, error_);
   if (window_) renderer_ = engine::Renderer::Create(error_);
+  if (renderer_) {
+    // The driver compiles its copy and read-back code on first use, and keeps it.
+    auto target = engine::RenderTexture::Create({16, 16});
+    engine::CopyScaled(nullptr, target.get(), kScreen);
+    std::vector<std::uint8_t> pixels(16 * 16 * 4);
+    target->ReadPixels(pixels);
+  }
 #if defined(__SANITIZE_ADDRESS__)
   __lsan_enable();
 #endif

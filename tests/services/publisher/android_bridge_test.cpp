@@ -272,3 +272,9 @@ TEST_F(JavaLibrary, ProfileEditsAndVolumeChangesComeBackOnTheMainThread) {
 #endif
 
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// The Java VM's threads can't be stopped for the leak check at exit, so a test process
+// that started one goes without it.
+extern "C" int __lsan_is_turned_off() { return engine::JavaVm::Running() ? 1 : 0; }
+#endif
