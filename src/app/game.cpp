@@ -2,6 +2,7 @@
 
 #include "app/game_config.h"
 #include "app/quit_signals.h"
+#include "app/scenes/game_wiring.h"
 #include "app/scenes/scenes.h"
 #include "app/service_wiring.h"
 #include "content/sheet_links.h"
@@ -15,9 +16,11 @@
 #include "engine/platform/json.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/trusted_clock.h"
+#include "engine/platform/web.h"
 #include "engine/platform/window.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
+#include "services/server/korv_ad_server.h"
 
 namespace app {
 namespace {
@@ -79,9 +82,11 @@ std::unique_ptr<Game> Game::Start(Setup setup, std::string& error) {
                                            PlatformClock(engine.GetPlatform()));
   }
   services.Emplace<GameConfig>(config);
+  services.Emplace<LaunchOptions>(setup.options);
   Encryptor::SetDefaultKey(config.defaultKey);
   DataTypes::SheetLinks::SetHost(config.linkHost);
   WireServices(config, setup.options.platform);
+  WireLevelToRunScreens();
   engine::Resources::SetRoot(AssetsDir());
   engine::Resources::SetLoader<engine::SvgTexture>(
       [](const std::string& root, const std::string& path) -> std::shared_ptr<engine::SvgTexture> {
@@ -95,6 +100,8 @@ std::unique_ptr<Game> Game::Start(Setup setup, std::string& error) {
       });
 
   engine.AddSystem<QuitSignalWatch>();
+  engine.AddSystem<engine::WebSystem>();
+  KorvAdServer::SetServerUrl(config.serverUrl);
   engine.AddSystem<engine::PhysicsWorld>();
   engine.AddSystem<engine::AnimationSystem>();
   engine.AddSystem<engine::AudioSystem>(engine.GetPlatform());

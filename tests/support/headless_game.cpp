@@ -14,6 +14,10 @@ TempFolder::TempFolder(const std::string& name)
 
 TempFolder::~TempFolder() { std::filesystem::remove_all(path_); }
 
+bool InMainScene(app::Game& game) {
+  return game.GetEngine().GetWorld().CurrentScene() == app::kMainScene;
+}
+
 std::unique_ptr<app::Game> StartHeadlessGame(const std::filesystem::path& dataDir,
                                              app::LaunchOptions options) {
   options.dataDir = dataDir.string();
@@ -23,6 +27,10 @@ std::unique_ptr<app::Game> StartHeadlessGame(const std::filesystem::path& dataDi
   std::string error;
   auto game = app::Game::Start(std::move(setup), error);
   EXPECT_TRUE(game) << error;
+  // The loader scene hands over to the main scene after its first frame; a test
+  // starts where a player would, in the main scene.
+  for (int frame = 0; game && frame < 10 && !InMainScene(*game); ++frame) game->Step();
+  EXPECT_TRUE(game && InMainScene(*game));
   return game;
 }
 

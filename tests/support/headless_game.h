@@ -22,6 +22,9 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
+bool InMainScene(app::Game& game);
+
+// Starts the game and steps it until the main scene stands.
 std::unique_ptr<app::Game> StartHeadlessGame(const std::filesystem::path& dataDir,
                                              app::LaunchOptions options = {});
 

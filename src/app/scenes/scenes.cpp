@@ -1,12 +1,24 @@
 #include "app/scenes/scenes.h"
 
 #include "app/game.h"
+#include "app/immediate_overlay.h"
+#include "app/scenes/game.h"
+#include "app/scenes/home.h"
+#include "app/scenes/level_select.h"
+#include "app/scenes/main_scene_assets.h"
+#include "app/scenes/mode_select.h"
 #include "app/startup.h"
+#include "app/templates/prop_templates.h"
+#include "app/templates/ui_kit.h"
+#include "core/assets.h"
 #include "core/timers.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/svg_texture.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/log.h"
 #include "engine/scene/resources.h"
+#include "gameplay/level/level_common.h"
 
 namespace app {
 
@@ -53,12 +65,26 @@ void BuildLoaderScene(engine::World& world) {
 void BuildMainScene(engine::World& world) {
   engine::GameObject& core = world.CreateObject("_Core");
   core.AddComponent<Timers>();
+  Assets& assets = core.AddComponent<Assets>();
+  std::string error;
+  if (!LoadMainSceneAssets(assets, error)) engine::LogError("{}", error);
   core.AddComponent<Main>();
 
-  auto& camera = world.CreateObject("GameCamera").AddComponent<engine::Camera>();
-  camera.SetOrthographicSize(10);
-  camera.SetBackground(kLoaderBackdrop);
-  camera.SetMain(true);
+  world.Instantiate(GameCameraTemplate());
+  // A maker's single level: no menus, no records, and a bad name ends the game.
+  const auto* options = engine::Services().Find<LaunchOptions>();
+  if (options && !options->level.empty()) {
+    if (!LevelCommon::LoadStandaloneLevel(options->level)) engine::Engine::Current().Quit(1);
+    return;
+  }
+  engine::GameObject& ui = BuildUiRoot(world);
+  BuildHomeScreen(ui);
+  BuildModeSelectScreen(ui);
+  BuildLevelSelectScreens(ui);
+  BuildGameScreen(ui);
+  BuildGameEndScreen(ui);
+  BuildGameEndAdsScreen(ui);
+  BuildImmediateOverlay(ui);  // last, so that it draws over everything
 }
 
 }  // namespace app

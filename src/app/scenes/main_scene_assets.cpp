@@ -1,0 +1,40 @@
+#include "app/scenes/main_scene_assets.h"
+
+#include <fmt/format.h>
+
+#include "app/game_config.h"
+#include "app/templates/level_templates.h"
+#include "app/templates/prop_asset_templates.h"
+#include "content/d_audio_set.h"
+#include "content/sheet_audio.h"
+#include "core/assets.h"
+#include "core/audio_manager.h"
+#include "core/data.h"
+#include "engine/audio/audio_clip.h"
+
+namespace app {
+
+std::string SoundFilePath(int index) {
+  return fmt::format("{}/{:03}_{}.wav", QUIBBLY_SOUND_DIR, index, Data::Audio().Item(index).id);
+}
+
+bool LoadMainSceneAssets(Assets& assets, std::string& error) {
+  if (!InstallLevelAssets(assets, AssetsDir(), error)) return false;
+  AddBallAndPropTemplates(assets);
+
+  assets.musicTrack =
+      engine::AudioClip::Load(QUIBBLY_SOUND_DIR "/music.wav", engine::AudioClip::Loading::Stream);
+  assets.sfx.clear();
+  for (int i = 0; i < Data::Audio().Length(); ++i) {
+    assets.sfx.push_back(engine::AudioClip::Load(SoundFilePath(i)));
+  }
+  // A sound set plays the clip of its chosen row through the sound service.
+  DAudioSet::SetSoundOutput([](int clipIndex, float volume) {
+    const auto& clips = Assets::Instance().sfx;
+    if (clipIndex < 0 || clipIndex >= static_cast<int>(clips.size())) return;
+    AudioManager::Instance().PlaySound(clips[clipIndex], volume, false, false);
+  });
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,17 @@
+// What the main scene loads into the asset registry: the level, ball and prop
+// templates, the wall materials, the music track and the 185 sound clips.
+#pragma once
+
+#include <string>
+
+class Assets;
+
+namespace app {
+
+// False, with a line in `error`, when a level or piece file is broken.
+bool LoadMainSceneAssets(Assets& assets, std::string& error);
+
+// The synthesised sound of row `index` of the sounds table.
+std::string SoundFilePath(int index);
+
+}  // namespace app

@@ -1,0 +1,264 @@
+#include "app/templates/piece_templates.h"
+
+#include <cmath>
+#include <memory>
+
+#include "app/templates/level_materials.h"
+#include "app/templates/prop_templates.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/mesh_filter.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/triangulate.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/circle_collider.h"
+#include "engine/physics/physics_layers.h"
+#include "engine/physics/polygon_collider.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "gameplay/camera/camera_clamp_zone.h"
+#include "gameplay/geometry/line.h"
+#include "gameplay/geometry/line_path_mover.h"
+#include "gameplay/props/smashable_wall.h"
+#include "gameplay/track/level_piece.h"
+
+namespace app {
+
+namespace {
+
+using Surface = PieceFile::Surface;
+
+constexpr float kOutsideReach = 60;  // the dark world reaches this far past a wall
+constexpr float kRimWidth = 0.3f;    // the outline of blocks and obstacles
+constexpr int kCircleSegments = 32;
+constexpr float kSmashyBounce = 0.8f;  // gives back enough to be hit again
+constexpr int kOutsideLayer = -5;      // over the corridor's backdrop
+constexpr int kFillLayer = -1;         // under the walls that outline it
+
+Assets::MaterialRef SurfaceMaterial(Surface surface) {
+  Assets& assets = Assets::Instance();
+  return surface == Surface::Bouncy ? assets.bouncyWallMaterial : assets.wallMaterial;
+}
+
+const char* SurfaceLayer(Surface surface) {
+  return surface == Surface::Bouncy ? "BouncyWall" : "Wall";
+}
+
+engine::PhysicsMaterial SurfacePhysics(Surface surface) {
+  engine::PhysicsMaterial material;
+  if (surface == Surface::Bouncy) material = {0.0f, 1.0f, 0.0f};  // gives the ball back whole
+  return material;
+}
+
+void Fill(engine::GameObject& object, const std::vector<glm::vec2>& outline,
+          const Assets::MaterialRef& material, int layer) {
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->SetVertices(std::span<const glm::vec2>(outline));
+  mesh->SetTriangles(engine::Triangulate(outline));
+  object.AddComponent<engine::MeshFilter>().SetSharedMesh(mesh);
+  auto& renderer = object.AddComponent<engine::MeshRenderer>();
+  renderer.SetSharedMaterial(material);
+  renderer.SetSortingLayer(layer);
+}
+
+// A strip along `points`; with a surface it is solid on that surface's layer.
+Line& Strip(engine::GameObject& object, const std::vector<glm::vec2>& points, float width,
+            bool loops, const Assets::MaterialRef& material, const Surface* solid) {
+  object.AddComponent<engine::MeshFilter>();
+  object.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
+  if (solid) {
+    object.SetLayer(engine::PhysicsLayers::ByName(SurfaceLayer(*solid)));
+    object.AddComponent<engine::PolygonCollider>().SetMaterial(SurfacePhysics(*solid));
+  }
+  auto& line = object.AddComponent<Line>();
+  for (glm::vec2 p : points) line.points.push_back({glm::vec3(p, 0)});
+  line.width = width;
+  line.loops = loops;
+  return line;
+}
+
+std::vector<glm::vec2> CircleOutline(float radius) {
+  std::vector<glm::vec2> out;
+  for (int i = 0; i < kCircleSegments; ++i) {
+    float a = 2.0f * 3.14159265f * static_cast<float>(i) / kCircleSegments;
+    out.emplace_back(radius * std::cos(a), radius * std::sin(a));
+  }
+  return out;
+}
+
+std::vector<glm::vec2> BoxOutline(glm::vec2 size) {
+  glm::vec2 h = size / 2.0f;
+  return {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+}
+
+void Walls(engine::GameObject& root, const PieceFile& file) {
+  engine::GameObject& walls = root.CreateChild("Walls");
+  // The corridor's background walks the top lines forward and the bottom ones
+  // back, so the bottom lines go in from right to left.
+  for (const PieceFile::WallLine& line : file.top) {
+    Strip(walls.CreateChild("Top"), line.points, line.width, false, SurfaceMaterial(line.surface),
+          &line.surface);
+  }
+  for (auto it = file.bottom.rbegin(); it != file.bottom.rend(); ++it) {
+    Strip(walls.CreateChild("Bottom"), it->points, it->width, false, SurfaceMaterial(it->surface),
+          &it->surface);
+  }
+}
+
+// The dark world above the top wall and below the bottom one.
+void Outside(engine::GameObject& root, const PieceFile& file) {
+  auto side = [](const std::vector<PieceFile::WallLine>& lines, float reach) {
+    std::vector<glm::vec2> outline;
+    for (const PieceFile::WallLine& line : lines) {
+      outline.insert(outline.end(), line.points.begin(), line.points.end());
+    }
+    glm::vec2 first = outline.front();
+    glm::vec2 last = outline.back();
+    outline.emplace_back(last.x, last.y + reach);
+    outline.emplace_back(first.x, first.y + reach);
+    return outline;
+  };
+  engine::GameObject& outside = root.CreateChild("Outside");
+  Fill(outside.CreateChild("Above"), side(file.top, kOutsideReach), ObstacleInnerMaterial(),
+       kOutsideLayer);
+  Fill(outside.CreateChild("Below"), side(file.bottom, -kOutsideReach), ObstacleInnerMaterial(),
+       kOutsideLayer);
+}
+
+void Points(engine::GameObject& root, const PieceFile& file) {
+  engine::GameObject& points = root.CreateChild("Points");
+  for (glm::vec2 p : file.points)
+    points.CreateChild("Point").GetTransform().SetLocalPosition(glm::vec3(p, 0));
+}
+
+void Pickups(engine::GameObject& root, const PieceFile& file) {
+  engine::GameObject& places = root.CreateChild("Pickups");
+  for (glm::vec2 p : file.pickups)
+    places.CreateChild("Place").GetTransform().SetLocalPosition(glm::vec3(p, 0));
+}
+
+void Blocks(engine::GameObject& root, const PieceFile& file) {
+  engine::GameObject& blocks = root.CreateChild("Blocks");
+  for (const PieceFile::Block& block : file.blocks) {
+    engine::GameObject& object = blocks.CreateChild("Block");
+    Strip(object, block.outline, kRimWidth, true, SurfaceMaterial(block.surface), &block.surface);
+    Fill(object.CreateChild("Inside"), block.outline, ObstacleInnerMaterial(), kFillLayer);
+  }
+}
+
+void Smashables(engine::GameObject& root, const PieceFile& file) {
+  engine::GameObject& holder = root.CreateChild("Smashables");
+  for (const PieceFile::Smashable& wall : file.smashables) {
+    engine::GameObject& object = holder.CreateChild("SmashyWall");
+    object.SetLayer(engine::PhysicsLayers::ByName("SmashyWall"));
+    engine::Transform& transform = object.GetTransform();
+    transform.SetLocalPosition(glm::vec3(wall.at, 0));
+    transform.SetLocalRotation(wall.angle);
+    transform.SetLocalScale(wall.size);  // the smash burst reads the wall's size from its scale
+    auto& box = object.AddComponent<engine::BoxCollider>();
+    box.SetSize({1, 1});
+    box.SetMaterial({0.0f, kSmashyBounce, 0.0f});
+    Fill(object, BoxOutline({1, 1}), Assets::Instance().smashyWallMaterialClean, 0);
+    object.AddComponent<SmashableWall>();
+  }
+}
+
+void Obstacles(engine::GameObject& root, const PieceFile& file) {
+  engine::GameObject& holder = root.CreateChild("Obstacles");
+  for (const PieceFile::Obstacle& spec : file.obstacles) {
+    engine::GameObject& object = holder.CreateChild("Obstacle");
+    auto& mover = object.AddComponent<Obstacle>();
+    mover.motion = spec.motion;
+    mover.speed = spec.speed;
+    if (!spec.path.empty()) {
+      engine::GameObject& path = object.CreateChild("Path");
+      path.AddComponent<engine::MeshFilter>();
+      auto& line = path.AddComponent<Line>();
+      for (glm::vec2 p : spec.path) line.points.push_back({glm::vec3(p, 0)});
+      line.loops = spec.loops;
+      line.width = 0.01f;
+      mover.path = &line;
+    }
+    engine::GameObject& shape = object.CreateChild("Shape");
+    shape.GetTransform().SetLocalPosition(glm::vec3(spec.at, 0));
+    shape.SetLayer(engine::PhysicsLayers::ByName(SurfaceLayer(spec.surface)));
+    auto& body = shape.AddComponent<engine::Rigidbody2D>();
+    body.SetType(engine::BodyType::Kinematic);
+    bool round = spec.shape == PieceFile::Obstacle::Shape::Circle;
+    std::vector<glm::vec2> outline = round ? CircleOutline(spec.size.x / 2) : BoxOutline(spec.size);
+    if (round) {
+      shape.AddComponent<engine::CircleCollider>().SetRadius(spec.size.x / 2);
+    } else {
+      shape.AddComponent<engine::BoxCollider>().SetSize(spec.size);
+    }
+    shape.GetComponent<engine::Collider>()->SetMaterial(SurfacePhysics(spec.surface));
+    Fill(shape.CreateChild("Inside"), outline, ObstacleInnerMaterial(), kFillLayer);
+    Strip(shape.CreateChild("Rim"), outline, kRimWidth, true, SurfaceMaterial(spec.surface),
+          nullptr);
+    mover.shape = &shape;
+    mover.shapeRB = &body;
+  }
+}
+
+void ClampZones(engine::GameObject& root, const PieceFile& file) {
+  engine::GameObject& holder = root.CreateChild("ClampZones");
+  for (const PieceFile::ClampZone& spec : file.clampZones) {
+    engine::GameObject& object = holder.CreateChild("CameraClampZone");
+    object.SetLayer(engine::PhysicsLayers::ByName("CameraZone"));
+    object.GetTransform().SetLocalPosition(glm::vec3(spec.at, 0));
+    auto& box = object.AddComponent<engine::BoxCollider>();
+    box.SetSize(spec.size);
+    box.SetIsTrigger(true);
+    auto& zone = object.AddComponent<CameraClampZone>();
+    zone.clampPositiveX = spec.positiveX;
+    zone.clampNegativeX = spec.negativeX;
+    zone.clampPositiveY = spec.positiveY;
+    zone.clampNegativeY = spec.negativeY;
+  }
+}
+
+void Hint(engine::GameObject& root, const PieceFile& file) {
+  if (!file.hasHint) return;
+  engine::GameObject& hint = root.CreateChild("Tutorial");
+  TutorialTemplate().build(hint);
+  auto place = [&](const char* name, glm::vec2 at) {
+    if (engine::GameObject* point = hint.Find(name))
+      point->GetTransform().SetLocalPosition(glm::vec3(at, 0));
+  };
+  place("PointStart", file.hint.start);
+  place("PointA", file.hint.a);
+  place("PointB", file.hint.b);
+}
+
+void Build(engine::GameObject& root, const PieceFile& file) {
+  auto& piece = root.AddComponent<LevelPiece>();
+  piece.canFlipHorizontal = file.canFlipHorizontal;
+  piece.canFlipVertical = file.canFlipVertical;
+  piece.pieceBounds = file.bounds;
+  piece.difficultyFrom = file.difficultyFrom;
+  piece.obstaclesStartAt = file.obstaclesStartAt;
+  piece.nextObstacleStep = file.nextObstacleStep;
+  Points(root, file);
+  Walls(root, file);
+  Outside(root, file);
+  Pickups(root, file);
+  Blocks(root, file);
+  Smashables(root, file);
+  Obstacles(root, file);
+  ClampZones(root, file);
+  Hint(root, file);
+}
+
+}  // namespace
+
+PieceTemplateRef PieceTemplateFrom(const PieceFile& file) {
+  auto shared = std::make_shared<const PieceFile>(file);
+  auto made = std::make_shared<PieceTemplate>();
+  made->build = {file.name, [shared](engine::GameObject& root) { Build(root, *shared); }};
+  made->difficultyFrom = file.difficultyFrom;
+  made->obstaclesStartAt = file.obstaclesStartAt;
+  made->nextObstacleStep = file.nextObstacleStep;
+  made->pickupsCount = static_cast<int>(file.pickups.size());
+  made->obstaclesCount = static_cast<int>(file.obstacles.size());
+  return made;
+}
+
+}  // namespace app

@@ -1,0 +1,212 @@
+#include "app/templates/prop_templates.h"
+
+#include <memory>
+
+#include "app/templates/prop_art.h"
+#include "app/templates/prop_themed_tint.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/mesh_filter.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/circle_collider.h"
+#include "engine/physics/physics_layers.h"
+#include "gameplay/camera/background.h"
+#include "gameplay/camera/game_camera.h"
+#include "gameplay/props/check_point.h"
+#include "gameplay/props/coin_spin.h"
+#include "gameplay/props/finishline.h"
+#include "gameplay/props/pickup.h"
+#include "gameplay/props/tutorial.h"
+
+namespace app {
+
+namespace {
+
+using Role = DTheme::ThemeElement;
+
+constexpr int kGlowCount = 3;
+constexpr float kGateWidth = 0.35f;
+constexpr float kGlowWidth = 0.6f;
+constexpr float kCoinSize = 1.1f;
+constexpr float kCoinRadius = 0.55f;
+constexpr float kBandWidth = 1.2f;    // the finish line's chequered band
+constexpr float kCheckerSize = 0.6f;  // world units a square
+constexpr float kCameraSize = 10;     // half the view's height, in world units
+constexpr float kBackdropDepth = 50;  // behind everything the camera sees
+constexpr float kBackdropSize = 200;  // covers the widest screens at any zoom
+
+engine::SpriteRenderer& Sprite(engine::GameObject& parent, const char* name, const char* art,
+                               glm::vec2 size, int order) {
+  engine::GameObject& object = parent.CreateChild(name);
+  auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+  sprite.SetArt(PropArt(art), size);
+  sprite.SetSortingOrder(order);
+  return sprite;
+}
+
+engine::ParticleSystem& Sparkles(engine::GameObject& parent) {
+  engine::ParticleSettings settings;
+  settings.looping = true;
+  settings.rateOverTime = 6;
+  settings.lifetime = {0.8f, 1.4f};
+  settings.speed = {0.2f, 0.6f};
+  settings.size = {0.15f, 0.3f};
+  settings.shape = engine::ParticleShape::Box;
+  settings.box = {0.3f, kGateHeight};
+  engine::GameObject& object = parent.CreateChild("Sparkles");
+  auto& particles = object.AddComponent<engine::ParticleSystem>(settings, true);
+  particles.SetSortingOrder(2);
+  return particles;
+}
+
+engine::BoxCollider& Trigger(engine::GameObject& root, const char* layer, glm::vec2 size) {
+  root.SetLayer(engine::PhysicsLayers::ByName(layer));
+  auto& box = root.AddComponent<engine::BoxCollider>();
+  box.SetSize(size);
+  box.SetIsTrigger(true);
+  return box;
+}
+
+std::shared_ptr<engine::Mesh> Quad(glm::vec2 size, glm::vec2 uvRepeats) {
+  auto mesh = std::make_shared<engine::Mesh>();
+  glm::vec2 h = size / 2.0f;
+  const glm::vec2 corners[] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+  const glm::vec2 uvs[] = {{0, 0}, {uvRepeats.x, 0}, uvRepeats, {0, uvRepeats.y}};
+  mesh->SetVertices(std::span<const glm::vec2>(corners));
+  mesh->SetUvs(uvs);
+  const int triangles[] = {0, 1, 2, 0, 2, 3};
+  mesh->SetTriangles(triangles);
+  return mesh;
+}
+
+// The chequered band as squares of two strengths of one colour, so that it needs
+// no picture to be drawn.
+std::shared_ptr<engine::Mesh> Checkers() {
+  constexpr float kFaint = 0.35f;
+  int columns = static_cast<int>(kBandWidth / kCheckerSize + 0.5f);
+  int rows = static_cast<int>(kGateHeight / kCheckerSize + 0.5f);
+  std::vector<glm::vec2> corners;
+  std::vector<engine::Color> colors;
+  std::vector<int> triangles;
+  glm::vec2 origin(-kBandWidth / 2, -kGateHeight / 2);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      int first = static_cast<int>(corners.size());
+      glm::vec2 low = origin + glm::vec2(column, row) * kCheckerSize;
+      for (glm::vec2 corner :
+           {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)}) {
+        corners.push_back(low + corner * kCheckerSize);
+        colors.push_back(engine::Color(1, 1, 1, (row + column) % 2 == 0 ? 1 : kFaint));
+      }
+      for (int k : {0, 1, 2, 0, 2, 3}) triangles.push_back(first + k);
+    }
+  }
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->SetVertices(std::span<const glm::vec2>(corners));
+  mesh->SetColors(colors);
+  mesh->SetTriangles(triangles);
+  return mesh;
+}
+
+void BuildCoin(engine::GameObject& root, Role role) {
+  root.SetLayer(engine::PhysicsLayers::ByName("Pickup"));
+  auto& trigger = root.AddComponent<engine::CircleCollider>();
+  trigger.SetRadius(kCoinRadius);
+  trigger.SetIsTrigger(true);
+  root.AddComponent<Pickup>();
+  engine::SpriteRenderer& face = Sprite(root, "Coin", "coin", glm::vec2(kCoinSize), 3);
+  face.Object().AddComponent<ThemedTint>(role);
+  face.Object().AddComponent<CoinSpin>();
+}
+
+}  // namespace
+
+engine::Template CheckpointTemplate() {
+  return {"Checkpoint", [](engine::GameObject& root) {
+            Trigger(root, "Checkpoint", glm::vec2(kGateWidth, kGateHeight));
+            auto& gate = root.AddComponent<CheckPoint>();
+            gate.element = Role::g_finish;
+            gate.line = &Sprite(root, "Gate", "gate", glm::vec2(kGateWidth, kGateHeight), 2);
+            for (int i = 0; i < kGlowCount; ++i) {
+              gate.glows.push_back(
+                  &Sprite(root, "Glow", "glow", glm::vec2(kGlowWidth, kGateHeight), 1));
+            }
+            gate.particles.push_back(&Sparkles(root));
+          }};
+}
+
+engine::Template FinishLineTemplate() {
+  return {"Finishline", [](engine::GameObject& root) {
+            Trigger(root, "Finishline", glm::vec2(kBandWidth, kGateHeight));
+            engine::GameObject& band = root.CreateChild("Checkers");
+            band.AddComponent<engine::MeshFilter>().SetSharedMesh(Checkers());
+            auto& renderer = band.AddComponent<engine::MeshRenderer>();
+            renderer.SetSharedMaterial(std::make_shared<engine::Material>());
+            renderer.SetSortingOrder(2);
+            auto& finish = root.AddComponent<Finishline>();
+            finish.element = Role::g_finish;
+            finish.checkers = &renderer;
+            for (int i = 0; i < kGlowCount; ++i) {
+              finish.glows.push_back(
+                  &Sprite(root, "Glow", "glow", glm::vec2(kGlowWidth, kGateHeight), 1));
+              finish.touchGlows.push_back(
+                  &Sprite(root, "TouchGlow", "glow", glm::vec2(kGlowWidth, kGateHeight), 1));
+            }
+            finish.particles.push_back(&Sparkles(root));
+          }};
+}
+
+engine::Template CoinPickupTemplate() {
+  return {"coinPickup", [](engine::GameObject& root) { BuildCoin(root, Role::g_pickup); }};
+}
+
+engine::Template CoinPickupCollectedTemplate() {
+  return {"coinPickup_Collected",
+          [](engine::GameObject& root) { BuildCoin(root, Role::g_pickupCollected); }};
+}
+
+engine::Template TutorialTemplate() {
+  return {"Tutorial", [](engine::GameObject& root) {
+            auto& hint = root.AddComponent<Tutorial>();
+            hint.pointStart = &root.CreateChild("PointStart");
+            hint.pointA = &root.CreateChild("PointA");
+            hint.pointB = &root.CreateChild("PointB");
+            hint.pointStart->GetTransform().SetLocalPosition(glm::vec2(2, -4));
+            hint.pointA->GetTransform().SetLocalPosition(glm::vec2(-2, -2));
+            hint.pointB->GetTransform().SetLocalPosition(glm::vec2(3, -3));
+            hint.finger = &Sprite(root, "Finger", "finger", glm::vec2(0.9f, 1.5f), 5).Object();
+            engine::GameObject& line = root.CreateChild("Line");
+            line.AddComponent<engine::MeshFilter>().SetSharedMesh(Quad({5, 0.3f}, {1, 1}));
+            auto material = std::make_shared<engine::Material>();
+            material->SetTexture("_MainTex1", nullptr);
+            line.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
+            line.GetTransform().SetLocalPosition(glm::vec2(0.5f, -2.5f));
+            hint.line = &line;
+          }};
+}
+
+engine::Template GameCameraTemplate() {
+  return {"GameCamera", [](engine::GameObject& root) {
+            auto& camera = root.AddComponent<engine::Camera>();
+            camera.SetOrthographicSize(kCameraSize);
+            camera.SetMain(true);
+            root.GetTransform().SetPosition(glm::vec3(0, 0, -10));
+            engine::GameObject& backdrop = root.CreateChild("Background");
+            backdrop.GetTransform().SetLocalPosition(glm::vec3(0, 0, kBackdropDepth));
+            backdrop.AddComponent<engine::MeshFilter>().SetSharedMesh(
+                Quad(glm::vec2(kBackdropSize), glm::vec2(kBackdropSize / 8)));
+            auto& renderer = backdrop.AddComponent<engine::MeshRenderer>();
+            renderer.SetSharedMaterial(std::make_shared<engine::Material>(engine::Shader::Layered));
+            renderer.SetSortingLayer(-10);
+            auto& background = backdrop.AddComponent<Background>();
+            background.element = Role::g_fog;
+            background.element2 = Role::g_fog2;
+            root.AddComponent<GameCamera>();
+          }};
+}
+
+}  // namespace app

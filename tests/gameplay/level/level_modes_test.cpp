@@ -1,0 +1,79 @@
+// Every track mode loads and plays headless to death and, where it has one, to the
+// finish, with its records written.
+#include <gtest/gtest.h>
+#include <functional>
+
+#include "content/sheet_community_levels.h"
+#include "core/data.h"
+#include "core/score_manager.h"
+#include "level_fixture.h"
+
+namespace level_test {
+namespace {
+
+struct Mode {
+  const char* name;
+  std::function<LevelCommon*()> load;
+  std::function<int()> deaths;
+  std::function<bool()> completed;  // none for an endless mode
+};
+
+const Mode kModes[] = {
+    {"SetLevel", [] { return LevelCommon::LoadSetLevel(3); },
+     [] { return ScoreManager::GetDeathsForSetLevel("Whats That"); },
+     [] { return ScoreManager::IsSetLevelComplete("Whats That"); }},
+    {"Community",
+     [] { return LevelCommon::LoadCommunitySetLevel(Data::CommunityLevels().Item(0), 0); },
+     [] { return ScoreManager::GetDeathsForSetLevel("Valley"); },
+     [] { return ScoreManager::IsSetLevelComplete("Valley"); }},
+    {"MinimumBounces", [] { return LevelCommon::LoadMinBounceSetLevel(0); },
+     [] { return ScoreManager::GetDeathsForMinBounceLevel("Escalator"); },
+     [] { return ScoreManager::IsMinBounceLevelComplete("Escalator"); }},
+    {"Daily", [] { return LevelCommon::LoadDailyChallenge(); },
+     [] { return ScoreManager::GetDeathsForDaily(); },
+     [] { return ScoreManager::IsDailyComplete(); }},
+    {"DailyEndless", [] { return LevelCommon::LoadDailyEndless(); },
+     [] { return ScoreManager::GetDeathsForDailyEndless(); }, nullptr},
+    {"Marathon", [] { return LevelCommon::LoadMarathonMode(); },
+     [] { return ScoreManager::GetDeathsForMarathon(); }, nullptr},
+};
+
+void PrintTo(const Mode& mode, std::ostream* out) { *out << mode.name; }
+
+class TrackModes : public testing::TestWithParam<Mode> {};
+class FiniteTrackModes : public testing::TestWithParam<Mode> {};
+
+TEST_P(TrackModes, DiesOffTheTrackWithTheDeathAndDistanceRecorded) {
+  LevelGame game(std::string("death-") + GetParam().name);
+  ASSERT_NE(GetParam().load(), nullptr);
+  game.StartRun();
+  game.StepAlongTrack(3);
+  EXPECT_GT(ScoreManager::CurrentDistance(), 1.0f);
+  game.DropOffTrack();
+  EXPECT_TRUE(game.Level().didBallDie());
+  EXPECT_EQ(GetParam().deaths(), 1);
+  EXPECT_EQ(game.gameEndSwitches, 1);
+  if (game.Level().GetGameType() == GameType::Marathon) {
+    EXPECT_GT(ScoreManager::GetDistanceForMarathon(), 1.0f);
+  }
+}
+
+TEST_P(FiniteTrackModes, ReachesTheFinishAndIsRecordedComplete) {
+  LevelGame game(std::string("finish-") + GetParam().name);
+  ASSERT_NE(GetParam().load(), nullptr);
+  game.StartRun();
+  game.StepAlongTrack(game.Track().levelPiecesCount() + 1);
+  game.CrossFinish();
+  EXPECT_TRUE(game.Level().didWinLevel());
+  EXPECT_TRUE(GetParam().completed());
+  EXPECT_EQ(GetParam().deaths(), 0);
+  EXPECT_EQ(game.gameEndSwitches, 1);
+}
+
+auto ModeName = [](const auto& info) { return std::string(info.param.name); };
+INSTANTIATE_TEST_SUITE_P(Level, TrackModes, testing::ValuesIn(kModes), ModeName);
+// The endless modes, last in the table, have no finish.
+INSTANTIATE_TEST_SUITE_P(Level, FiniteTrackModes, testing::ValuesIn(kModes, kModes + 4), ModeName);
+
+}  // namespace
+}  // namespace level_test

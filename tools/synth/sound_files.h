@@ -1,0 +1,15 @@
+// Where the built sounds go: one WAV file per row of the sound table, named after the
+// row's position and id ("004_Bounce1.wav"), so the game's clip list can be filled by
+// position and a person can still tell the files apart; and the music track.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace synth {
+
+inline constexpr const char* kMusicFile = "music.wav";
+
+std::string SoundFileName(int position, std::string_view id);
+
+}  // namespace synth
