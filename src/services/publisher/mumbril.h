@@ -21,6 +21,7 @@ class Mumbril {
   class Platform;
   class PlatformEditor;
   class PlatformIOS;
+  class PlatformAndroid;
   class PlatformOffline;
 
   enum class IconSize { Small = 1, Large = 2 };
