@@ -85,7 +85,7 @@ std::unique_ptr<Game> Game::Start(Setup setup, std::string& error) {
   services.Emplace<LaunchOptions>(setup.options);
   Encryptor::SetDefaultKey(config.defaultKey);
   DataTypes::SheetLinks::SetHost(config.linkHost);
-  WireServices(config, setup.options.platform);
+  WireServices(config, setup.options);
   WireLevelToRunScreens();
   engine::Resources::SetRoot(AssetsDir());
   engine::Resources::SetLoader<engine::SvgTexture>(

@@ -4,7 +4,9 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/scene/service_store.h"
 #include "services/games/games_service_ids.h"
+#include "services/gif/gif_sharing_config.h"
 #include "services/publisher/mumbril.h"
+#include "services/publisher/mumbril_platform_android.h"
 #include "services/publisher/mumbril_settings.h"
 
 namespace app {
@@ -29,9 +31,10 @@ Mumbril::RuntimePlatform RuntimeOf(TargetPlatform platform) {
 
 }  // namespace
 
-void WireServices(const GameConfig& config, TargetPlatform platform) {
-  // No Java VM here: on Android the publisher's offline stand-in serves.
-  Mumbril::Configure({RuntimeOf(platform), {}});
+void WireServices(const GameConfig& config, const LaunchOptions& options) {
+  // On Android the bridge serves when a Java VM runs; without one, the offline stand-in.
+  Mumbril::Configure({RuntimeOf(options.platform), &Mumbril::PlatformAndroid::Make});
+  GifSharingConfig::Install({options.dataDir, config.gifUploadUrl, config.gifApiKey});
 
   auto& mixer = engine::Services().Emplace<engine::AudioMixer>();
   MumbrilSettings settings;

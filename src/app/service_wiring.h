@@ -8,6 +8,6 @@
 
 namespace app {
 
-void WireServices(const GameConfig& config, TargetPlatform platform);
+void WireServices(const GameConfig& config, const LaunchOptions& options);
 
 }  // namespace app
