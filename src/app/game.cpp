@@ -2,6 +2,7 @@
 
 #include "app/game_config.h"
 #include "app/quit_signals.h"
+#include "app/scenes/game_wiring.h"
 #include "app/scenes/scenes.h"
 #include "app/service_wiring.h"
 #include "content/sheet_links.h"
@@ -85,6 +86,7 @@ std::unique_ptr<Game> Game::Start(Setup setup, std::string& error) {
   Encryptor::SetDefaultKey(config.defaultKey);
   DataTypes::SheetLinks::SetHost(config.linkHost);
   WireServices(config, setup.options.platform);
+  WireLevelToRunScreens();
   engine::Resources::SetRoot(AssetsDir());
   engine::Resources::SetLoader<engine::SvgTexture>(
       [](const std::string& root, const std::string& path) -> std::shared_ptr<engine::SvgTexture> {

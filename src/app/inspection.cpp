@@ -3,12 +3,17 @@
 #include <string>
 
 #include "app/game.h"
+#include "core/score_manager.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/graphics_registry.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
+#include "gameplay/ball/ball.h"
+#include "gameplay/level/game_type.h"
+#include "gameplay/level/level_common.h"
 #include "ui/framework/ui_screen_manager.h"
 
 namespace app {
@@ -45,12 +50,31 @@ void InspectWidgets(engine::World& world, Inspection& out) {
   }
 }
 
+// The run as a player would read it: the level, its state, the ball on the screen.
+void InspectRun(Inspection& out) {
+  LevelCommon* level = LevelCommon::CurrentLevel();
+  if (!level) return;
+  out.mode = std::string(GameTypeName(level->GetGameType()));
+  out.level = level->LevelName();
+  out.paused = level->IsPaused();
+  out.dead = level->didBallDie();
+  out.won = level->didWinLevel();
+  out.distance = ScoreManager::CurrentDistance();
+  out.bounces = ScoreManager::CurrentBounces();
+  engine::Camera* camera = engine::Camera::Main();
+  if (Ball* ball = level->ball(); ball && camera) {
+    glm::vec3 pixels = camera->WorldToScreenPoint(ball->GetTransform().Position());
+    out.ball = glm::vec2(pixels.x, pixels.y);
+  }
+}
+
 }  // namespace
 
 Inspection Inspect(Game& game) {
   Inspection out;
   if (UIScreenManager::IsInstantiated())
     out.screen = std::string(UIScreenManager::CurrentMenuName());
+  InspectRun(out);
   InspectWidgets(game.GetEngine().GetWorld(), out);
   return out;
 }

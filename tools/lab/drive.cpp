@@ -8,6 +8,7 @@
 #include "app/inspection.h"
 #include "engine/graphics/graphics_system.h"
 #include "engine/platform/json.h"
+#include "tools/lab/simulated_player.h"
 
 namespace lab {
 namespace {
@@ -96,7 +97,12 @@ class Driver {
       out_ << StateJson(app::Inspect(lab_.Game())).Dump() << "\n";
     } else if (step == "autoplay") {
       need(1);
-      return "autoplay needs the simulated player, which this build does not have yet";
+      SimulatedPlayer player(lab_);
+      SimulatedPlayer::Outcome outcome = player.Play(Number(words[1]));
+      out_ << Json::MakeObject({{"autoplay", Json::MakeString(OutcomeName(outcome))},
+                                {"lines", Json::MakeNumber(player.Lines())}})
+                  .Dump()
+           << "\n";
     } else {
       return "unknown step \"" + step + "\"";
     }

@@ -8,6 +8,7 @@
 #include "engine/platform/command_line.h"
 #include "tools/lab/drive.h"
 #include "tools/lab/lab_game.h"
+#include "tools/lab/solve.h"
 
 int main(int argc, char** argv) {
   lab::LabOptions options;
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
   std::string scriptPath;
   auto& drive = cli.AddSubcommand("drive", "Run a script of steps, one a line (- for stdin)");
   drive.AddPositional("FILE", scriptPath, "The script");
+  std::string solveLevel;
+  auto& solve = cli.AddSubcommand("solve", "Let the simulated player win a level and record it");
+  solve.AddPositional("LEVEL", solveLevel, "The level's id or template name");
   cli.RequireSubcommand();
   if (auto exit = cli.Parse(argc, argv)) return *exit;
   if (auto error = app::FinishLaunchOptions(options.game, texts)) {
@@ -28,6 +32,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (seed >= 0) options.seed = seed;
+  if (solve.Chosen()) options.game.level = solveLevel;
 
   std::string error;
   auto game = lab::LabGame::Start(options, error);
@@ -46,5 +51,6 @@ int main(int argc, char** argv) {
     }
     return lab::Drive(*game, scriptPath == "-" ? std::cin : file, std::cout) ? 0 : 1;
   }
+  if (solve.Chosen()) return lab::Solve(*game, solveLevel, std::cout) ? 0 : 1;
   return 0;
 }

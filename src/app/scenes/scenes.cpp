@@ -1,6 +1,8 @@
 #include "app/scenes/scenes.h"
 
 #include "app/game.h"
+#include "app/immediate_overlay.h"
+#include "app/scenes/game.h"
 #include "app/scenes/home.h"
 #include "app/scenes/level_select.h"
 #include "app/scenes/main_scene_assets.h"
@@ -79,6 +81,10 @@ void BuildMainScene(engine::World& world) {
   BuildHomeScreen(ui);
   BuildModeSelectScreen(ui);
   BuildLevelSelectScreens(ui);
+  BuildGameScreen(ui);
+  BuildGameEndScreen(ui);
+  BuildGameEndAdsScreen(ui);
+  BuildImmediateOverlay(ui);  // last, so that it draws over everything
 }
 
 }  // namespace app

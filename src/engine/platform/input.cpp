@@ -30,6 +30,7 @@ void Input::BeginFrame(const std::vector<InputEvent>& events) {
   back_ = false;
   wheel_ = 0;
   text_.clear();
+  erases_ = 0;
 
   for (const InputEvent& event : events) {
     switch (event.type) {
@@ -59,6 +60,9 @@ void Input::BeginFrame(const std::vector<InputEvent>& events) {
         break;
       case InputEvent::Type::Text:
         text_ += event.text;
+        break;
+      case InputEvent::Type::Erase:
+        ++erases_;
         break;
       default:
         break;

@@ -32,6 +32,8 @@ class Input {
   bool BackPressed() const { return back_; }
   float WheelDelta() const { return wheel_; }
   const std::string& TextTyped() const { return text_; }
+  // How many characters the player took back this frame.
+  int ErasesTyped() const { return erases_; }
   // The last known pointer position, for hover; pixels from the top left.
   glm::vec2 PointerPosition() const { return pointer_; }
 
@@ -56,6 +58,7 @@ class Input {
   bool back_ = false;
   float wheel_ = 0;
   std::string text_;
+  int erases_ = 0;
   glm::vec2 pointer_{0};
   static inline Input* current_ = nullptr;
 };

@@ -24,7 +24,19 @@ struct DeviceInfo {
 };
 
 struct InputEvent {
-  enum class Type { PointerDown, PointerMove, PointerUp, Wheel, Back, Focus, Resize, Quit, Text };
+  // Erase takes back the last character typed (the backspace key).
+  enum class Type {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    Wheel,
+    Back,
+    Focus,
+    Resize,
+    Quit,
+    Text,
+    Erase
+  };
   Type type = Type::PointerMove;
   int pointer = 0;        // the source's own id for a finger or the mouse
   glm::vec2 position{0};  // pixels from the top left

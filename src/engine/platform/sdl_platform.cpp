@@ -90,6 +90,10 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& out) {
         input.wheel = event.wheel.preciseY;
         break;
       case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_BACKSPACE) {
+          input.type = InputEvent::Type::Erase;  // held, it repeats like typing does
+          break;
+        }
         if (event.key.keysym.sym != SDLK_ESCAPE && event.key.keysym.sym != SDLK_AC_BACK) continue;
         if (event.key.repeat) continue;
         input.type = InputEvent::Type::Back;

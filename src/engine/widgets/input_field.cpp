@@ -71,7 +71,15 @@ void InputField::Update() {
     DeactivateInputField();
     return;
   }
-  if (!input.TextTyped().empty()) SetText(text_ + input.TextTyped());
+  std::string edited = text_;
+  for (int i = 0; i < input.ErasesTyped() && !edited.empty(); ++i) {
+    // Back over one whole character: its UTF-8 continuation bytes go with it.
+    std::size_t end = edited.size() - 1;
+    while (end > 0 && (static_cast<unsigned char>(edited[end]) & 0xC0) == 0x80) --end;
+    edited.erase(end);
+  }
+  edited += input.TextTyped();
+  if (edited != text_) SetText(std::move(edited));
 }
 
 }  // namespace engine::ui

@@ -18,11 +18,14 @@ struct InputFieldTest : widget_test::WidgetFixture {
     Panel("Elsewhere", {0, 200}, {100, 100});
     field.OnEndEdit().AddListener([this](const std::string& text) { ended.push_back(text); });
   }
-  void Type(const std::string& text) {
+  void Type(const std::string& text, int erases = 0) {
+    std::vector<engine::InputEvent> events(erases);
+    for (auto& erase : events) erase.type = engine::InputEvent::Type::Erase;
     engine::InputEvent typed;
     typed.type = engine::InputEvent::Type::Text;
     typed.text = text;
-    input.BeginFrame({typed});
+    events.push_back(typed);
+    input.BeginFrame(events);
     engine::Input::Install(&input);
     world.RunStarts();
     world.RunUpdates();
@@ -42,6 +45,12 @@ TEST_F(InputFieldTest, TypesAfterATapUpToItsLimitAndFinishesOnATapElsewhere) {
   EXPECT_EQ(field.GetText(),
             "Gr\xC3\xBC\xC3\x9F"
             "e");
+
+  Type("", 2);  // backspace twice takes "e" and the two-byte "ß"
+  EXPECT_EQ(field.GetText(), "Gr\xC3\xBC");
+  Type(
+      "\xC3\x9F"
+      "e");
 
   Tap({0, 200}, {0, 200});
   Type("x");
