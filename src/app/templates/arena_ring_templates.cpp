@@ -28,13 +28,13 @@ namespace {
 
 namespace art = arena_art;
 
-constexpr glm::vec2 kRingInnerHalf{11, 6};  // the ball's room
+constexpr glm::vec2 kRingInnerHalf{11, 5.6f};  // the ball's room
 constexpr float kThickness = 1;
 constexpr int kSegmentsPerSide = 4;
 constexpr float kSpikeWidth = 0.75f;  // units along the segment
 constexpr float kBaseShare = 0.45f;   // of the thickness: the flat part of a deadly segment
-constexpr float kFrameInner = 0.12f;  // units of black round a colour segment
-constexpr float kFrameOuter = 0.22f;  // and of white round that
+constexpr float kFrameInner = 0.1f;   // units of black round a colour segment
+constexpr float kFrameOuter = 0.15f;  // and of white round that
 constexpr float kCornerRound = 0.3f;
 constexpr float kBounce = 1;  // the whole speed back, like every bouncy wall
 constexpr int kFrameLayer = -3, kSegmentLayer = -2;
@@ -97,13 +97,16 @@ void BuildSegmentArt(engine::GameObject& object, SwitchingWall& wall, glm::vec2 
       .SetSortingOrder(1);
   wall.safeForm = &bumper;
   if (!frames) return;
-  art::Fill(object.CreateChild("FrameBlack"),
-            art::Scaled(art::Box(size + glm::vec2(2 * kFrameInner)), unit), frames->black,
-            kFrameLayer)
+  // The frames grow outwards and along, never into the room: the ball dies where it
+  // sees the segment.
+  auto frame = [&](float reach) {
+    glm::vec2 framed = size + glm::vec2(2 * reach, reach);
+    return art::Scaled(art::Box(framed, {0, -reach / 2}), unit);
+  };
+  art::Fill(object.CreateChild("FrameBlack"), frame(kFrameInner), frames->black, kFrameLayer)
       .SetSortingOrder(1);
-  art::Fill(object.CreateChild("FrameWhite"),
-            art::Scaled(art::Box(size + glm::vec2(2 * (kFrameInner + kFrameOuter))), unit),
-            frames->white, kFrameLayer);
+  art::Fill(object.CreateChild("FrameWhite"), frame(kFrameInner + kFrameOuter), frames->white,
+            kFrameLayer);
 }
 
 template <typename Wall>

@@ -33,7 +33,9 @@ constexpr float kWallLength = 100;          // overlaps its neighbours at any sq
 constexpr float kWallRim = 0.4f;            // the deadly face, drawn inside the wall
 constexpr float kObstacleRimShare = 0.12f;  // of the shape's unit size
 constexpr float kWarningSize = 0.7f;
-constexpr int kWallLayer = -5, kWallRimLayer = -4, kObstacleLayer = -3, kObstacleRimLayer = -2;
+// The faces lie under every wall's body, so where two walls cross only the corner
+// of the two faces shows, however far each wall has squeezed in.
+constexpr int kWallRimLayer = -4, kWallLayer = -3, kObstacleRimLayer = -2;
 
 Assets::MaterialRef WallMaterial() { return Assets::Instance().wallMaterial; }
 
@@ -62,11 +64,13 @@ void BuildWall(engine::GameObject& walls, const WallSpec& spec, SurvivalLevel& l
       sideways ? glm::vec2(kWallThickness, kWallLength) : glm::vec2(kWallLength, kWallThickness);
   object.AddComponent<engine::Rigidbody2D>().SetType(engine::BodyType::Kinematic);
   object.AddComponent<engine::BoxCollider>().SetSize(size);
-  art::Fill(object, art::Box(size), ObstacleInnerMaterial(), kWallLayer);
   glm::vec2 rimSize =
       sideways ? glm::vec2(kWallRim, kWallLength) : glm::vec2(kWallLength, kWallRim);
   glm::vec2 face = spec.inward * (kWallThickness / 2 - kWallRim / 2);
   art::Fill(object.CreateChild("Face"), art::Box(rimSize, face), WallMaterial(), kWallRimLayer);
+  glm::vec2 bodySize = size - glm::abs(spec.inward) * kWallRim;
+  art::Fill(object.CreateChild("Body"), art::Box(bodySize, -spec.inward * (kWallRim / 2)),
+            ObstacleInnerMaterial(), kWallLayer);
   auto& wall = object.AddComponent<SurvivalWall>();
   wall.startPos = WallCentre(spec, kArenaHalf);
   wall.squeezePos = WallCentre(spec, kSqueezedHalf);

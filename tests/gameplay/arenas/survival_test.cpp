@@ -117,7 +117,7 @@ TEST(SurvivalArena, ObstaclesComeAfterASecondAndAreSignalledBeforeTheyEnter) {
   EXPECT_TRUE(active->warning->ActiveSelf());
   glm::vec2 mark = active->warning->GetTransform().Position();
   EXPECT_LE(std::fabs(mark.x), 11.0f);
-  EXPECT_LE(std::fabs(mark.y), 7.5f);
+  EXPECT_LE(std::fabs(mark.y), 7.0f);
   while (ScoreManager::CurrentTime() < 3.9f && !level.didBallDie()) {
     game.Frames(1);
     EXPECT_LE(level.obstaclesCount(), 2);

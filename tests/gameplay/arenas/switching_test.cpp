@@ -55,7 +55,7 @@ TEST(SwitchingArena, TheRingIsClosedInViewAndClearOfTheFigures) {
     outer = glm::max(outer, glm::abs(glm::vec2(t.Position())) + half);
   }
   EXPECT_LE(outer.x, 13.3f);
-  EXPECT_LE(outer.y, 7.2f);
+  EXPECT_LE(outer.y, 7.0f);
   EXPECT_GE(level.pickupPoints().size(), 1u);
   for (glm::vec3 point : level.pickupPoints()) {
     EXPECT_LT(std::fabs(point.x), 10.0f);
