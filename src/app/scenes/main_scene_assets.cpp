@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/game_config.h"
+#include "app/templates/arena_templates.h"
 #include "app/templates/level_templates.h"
 #include "app/templates/prop_asset_templates.h"
 #include "content/d_audio_set.h"
@@ -20,6 +21,7 @@ std::string SoundFilePath(int index) {
 
 bool LoadMainSceneAssets(Assets& assets, std::string& error) {
   if (!InstallLevelAssets(assets, AssetsDir(), error)) return false;
+  InstallArenaAssets(assets);
   AddBallAndPropTemplates(assets);
 
   assets.musicTrack =
