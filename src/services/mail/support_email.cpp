@@ -11,6 +11,7 @@
 #include "core/game_settings.h"
 #include "core/score_manager.h"
 #include "core/string_helpers.h"
+#include "engine/platform/locale.h"
 #include "engine/platform/trusted_clock.h"
 #include "engine/platform/web.h"
 #include "engine/scene/engine.h"
@@ -118,7 +119,7 @@ std::string SupportEmail::Body() {
   body += "\nModel: " + device.model;
   body += fmt::format("\nGraphics: {} {} {} {}", device.graphicsVendor, device.graphicsName,
                       device.graphicsVersion, device.graphicsType);
-  body += fmt::format("\nLang: {}/{}", platform.SystemLanguage(),
+  body += fmt::format("\nLang: {}/{}", engine::LanguageNameOfCulture(platform.SystemLanguage()),
                       LanguageName(DTranslation::Language()));
   body += fmt::format("\nNetwork: {}", TrueFalse(KorvAdServer::DataGotFromServer()));
   body += "\nStats: [" + FiguresLine() + "]";
