@@ -99,6 +99,10 @@ void CustomisePreviewBall::Update() {
     if (canExtendTrail) {
       float time = TrailTime(*shown);
       SetTrailTime(*shown, glm::mix(time, trailTime, Timers::GameDT() * extendSpeed));
+    } else if (!animatingOut) {
+      // The ball's own trail reset, two frames after it was made, restores its
+      // gameplay length: the preview keeps it short until the first bounce.
+      SetTrailTime(*shown, initialTrailTime);
     }
   }
   if (animatingOut) {

@@ -14,6 +14,8 @@
 #include "core/encryptor.h"
 #include "core/game_settings.h"
 #include "core/timers.h"
+#include "engine/animation/animation_system.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/engine.h"
@@ -48,6 +50,8 @@ struct ScreensTest : ::testing::Test {
     config.webHost = "www.quibbly.example";
     config.supportAddress = "help@quibbly.example";
     engine.Services().Emplace<app::GameConfig>(config);
+    engine.AddSystem<engine::PhysicsWorld>();
+    engine.AddSystem<engine::AnimationSystem>();
     world.CreateObject("_Core").AddComponent<Timers>();
     ui = &app::BuildUiRoot(world);
     GameSettings::SetHooks({[] { return UIScreenManager::IsInstantiated(); }, {}});
