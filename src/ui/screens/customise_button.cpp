@@ -1,0 +1,97 @@
+#include "ui/screens/customise_button.h"
+
+#include "content/d_audio_set.h"
+#include "content/d_character.h"
+#include "content/d_theme.h"
+#include "content/sheet_audio_set.h"
+#include "core/data.h"
+#include "core/game_settings.h"
+#include "engine/scene/game_object.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
+#include "ui/screens/customise_screen.h"
+
+namespace {
+
+using Role = DTheme::ThemeElement;
+
+// The roles a theme tile shows, in swatch order.
+constexpr Role kSwatchRoles[] = {Role::ui_grid, Role::ui_panel, Role::ui_panelText,
+                                 Role::ui_superButton, Role::ui_button};
+
+void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
+  if (engine::GameObject* live = object.Get()) live->SetActive(shown);
+}
+
+}  // namespace
+
+// The icon area shows the character's ball as the canvas draws it; the world's ball
+// sprites can't be drawn by the canvas's camera.
+void CustomiseButton::InitCharacter(const DCharacter& row) {
+  buttonType = CustomiseButtonType::Character;
+  character = &row;
+  for (auto& swatch : themePreviews) {
+    if (engine::ui::Image* image = swatch.Get()) image->Object().SetActive(false);
+  }
+  if (engine::ui::RectTransform* area = iconRoot.Get()) {
+    area->Object().SetActive(true);
+    area->GetTransform().SetLocalRotation(kIconBallTurn);
+  }
+}
+
+void CustomiseButton::InitTheme(const DTheme& row) {
+  buttonType = CustomiseButtonType::Theme;
+  theme = &row;
+  if (engine::ui::RectTransform* area = iconRoot.Get()) area->Object().SetActive(false);
+  size_t i = 0;
+  for (Role role : kSwatchRoles) {
+    if (i >= themePreviews.size()) break;
+    if (engine::ui::Image* image = themePreviews[i++].Get()) {
+      image->SetColor(row.GetColorForTheme(role));
+    }
+  }
+}
+
+bool CustomiseButton::Unlocked() const {
+  if (buttonType == CustomiseButtonType::Theme) return GameSettings::CheckThemeUnlocked(theme);
+  if (!character) return false;
+  if (character->specialUnlockID.empty()) return GameSettings::CheckCharacterUnlocked(character);
+  return character->isUnlockedViaSpecialUnlock();
+}
+
+void CustomiseButton::RefreshButton() {
+  bool unlocked = Unlocked();
+  bool points = GameSettings::UnlockPoints() > 0;
+  Show(lockedRoot, !points && !unlocked);
+  Show(unlockableRoot, points && !unlocked);
+  Show(unlockedRoot, unlocked);
+}
+
+void CustomiseButton::SetSelected(bool selected) { Show(selectedBackground, selected); }
+
+void CustomiseButton::OnClick() {
+  CustomiseScreen* screen = CustomiseScreen::Instance();
+  if (!screen || !screen->CanChangeCharacter()) return;
+  bool isTheme = buttonType == CustomiseButtonType::Theme;
+  // An unlock sounds its own fanfare; a plain choice clicks.
+  bool unlockedBefore = Unlocked();
+  if (!unlockedBefore) {
+    if (GameSettings::UnlockPoints() <= 0) {
+      Data::AudioSet().UI_ButtonFail().PlayRandomSound();
+      return;
+    }
+    if (isTheme) {
+      GameSettings::SetThemeUnlocked(*theme);
+    } else {
+      GameSettings::SetCharacterUnlocked(*character);
+    }
+  }
+  bool current = isTheme ? theme == &DTheme::Current() : character == &DCharacter::Current();
+  if (current) return;  // the choice stands: no sound, no refresh
+  if (unlockedBefore) Data::AudioSet().UI_Positive().PlayRandomSound();
+  if (isTheme) {
+    screen->SetTheme(*theme);
+  } else {
+    screen->SetCharacter(*character);
+  }
+}
