@@ -2,11 +2,15 @@
 
 #include "app/game.h"
 #include "app/immediate_overlay.h"
+#include "app/scenes/customise.h"
 #include "app/scenes/game.h"
 #include "app/scenes/home.h"
+#include "app/scenes/languages.h"
 #include "app/scenes/level_select.h"
 #include "app/scenes/main_scene_assets.h"
 #include "app/scenes/mode_select.h"
+#include "app/scenes/settings.h"
+#include "app/scenes/stats.h"
 #include "app/startup.h"
 #include "app/templates/prop_templates.h"
 #include "app/templates/ui_kit.h"
@@ -81,6 +85,10 @@ void BuildMainScene(engine::World& world) {
   BuildHomeScreen(ui);
   BuildModeSelectScreen(ui);
   BuildLevelSelectScreens(ui);
+  BuildSettingsScreen(ui);
+  BuildStatsScreen(ui);
+  BuildLanguagesScreen(ui);
+  BuildCustomiseScreen(ui);
   BuildGameScreen(ui);
   BuildGameEndScreen(ui);
   BuildGameEndAdsScreen(ui);
