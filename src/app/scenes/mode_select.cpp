@@ -43,9 +43,10 @@ struct TileSpec {
 float TopX(int column) { return kRowLeft + kTopWidth / 2 + column * (kTopWidth + kGap); }
 float BottomX(int column) { return kRowLeft + kBottomWidth / 2 + column * (kBottomWidth + kGap); }
 
-engine::GameObject& ModeTile(Screen& screen, const TileSpec& spec) {
-  ButtonParts parts = Tile(screen.Object(), spec.handler, Centre(spec.centre.x, spec.centre.y),
-                           spec.size, spec.face, Handler(screen, spec.onClick));
+engine::GameObject& ModeTile(Screen& screen, const TileSpec& design) {
+  ButtonParts parts =
+      Tile(screen.Object(), design.handler, Centre(design.centre.x, design.centre.y), design.size,
+           design.face, Handler(screen, design.onClick));
   return parts.feel->Object();
 }
 
@@ -96,15 +97,15 @@ void BoardButton(Screen& screen, const char* handler, void (Screen::*onClick)(),
 
 void BuildSetLevelsTile(Screen& screen) {
   glm::vec2 size{kBigWidth, kTop - kBottom};
-  TileSpec spec{"OnClickSetLevels",
-                &Screen::OnClickSetLevels,
-                {kLeft + kBigWidth / 2, (kTop + kBottom) / 2},
-                size,
-                Role::ui_mode1,
-                Role::ui_mode1B};
-  engine::GameObject& tile = ModeTile(screen, spec);
-  Disc(tile, Icon::Grid, spec.disc, kBigDisc, 110);
-  auto& band = Panel(tile, "Band", Centre(0, -size.y / 2 + 80), {size.x, 160}, spec.disc);
+  TileSpec design{"OnClickSetLevels",
+                  &Screen::OnClickSetLevels,
+                  {kLeft + kBigWidth / 2, (kTop + kBottom) / 2},
+                  size,
+                  Role::ui_mode1,
+                  Role::ui_mode1B};
+  engine::GameObject& tile = ModeTile(screen, design);
+  Disc(tile, Icon::Grid, design.disc, kBigDisc, 110);
+  auto& band = Panel(tile, "Band", Centre(0, -size.y / 2 + 80), {size.x, 160}, design.disc);
   CopyLabel(band.Object(), "Name", "mode_challangeLevels", Centre(0, 45), {size.x - 16, 30},
             kNameSize);
   screen.levelsCompleteText = Figure(band.Object(), "Complete", 5, size);

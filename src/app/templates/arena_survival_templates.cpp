@@ -51,29 +51,29 @@ constexpr std::array<WallSpec, 4> kWalls = {{
 }};
 
 // The wall's centre when its face stands `half` from the arena's centre.
-glm::vec2 WallCentre(const WallSpec& spec, glm::vec2 half) {
-  float reach = spec.inward.x != 0 ? half.x : half.y;
-  return -spec.inward * (reach + kWallThickness / 2);
+glm::vec2 WallCentre(const WallSpec& design, glm::vec2 half) {
+  float reach = design.inward.x != 0 ? half.x : half.y;
+  return -design.inward * (reach + kWallThickness / 2);
 }
 
-void BuildWall(engine::GameObject& walls, const WallSpec& spec, SurvivalLevel& level) {
-  engine::GameObject& object = walls.CreateChild(spec.name);
+void BuildWall(engine::GameObject& walls, const WallSpec& design, SurvivalLevel& level) {
+  engine::GameObject& object = walls.CreateChild(design.name);
   object.SetLayer(engine::PhysicsLayers::ByName("Wall"));
-  bool sideways = spec.inward.x != 0;
+  bool sideways = design.inward.x != 0;
   glm::vec2 size =
       sideways ? glm::vec2(kWallThickness, kWallLength) : glm::vec2(kWallLength, kWallThickness);
   object.AddComponent<engine::Rigidbody2D>().SetType(engine::BodyType::Kinematic);
   object.AddComponent<engine::BoxCollider>().SetSize(size);
   glm::vec2 rimSize =
       sideways ? glm::vec2(kWallRim, kWallLength) : glm::vec2(kWallLength, kWallRim);
-  glm::vec2 face = spec.inward * (kWallThickness / 2 - kWallRim / 2);
+  glm::vec2 face = design.inward * (kWallThickness / 2 - kWallRim / 2);
   art::Fill(object.CreateChild("Face"), art::Box(rimSize, face), WallMaterial(), kWallRimLayer);
-  glm::vec2 bodySize = size - glm::abs(spec.inward) * kWallRim;
-  art::Fill(object.CreateChild("Body"), art::Box(bodySize, -spec.inward * (kWallRim / 2)),
+  glm::vec2 bodySize = size - glm::abs(design.inward) * kWallRim;
+  art::Fill(object.CreateChild("Body"), art::Box(bodySize, -design.inward * (kWallRim / 2)),
             ObstacleInnerMaterial(), kWallLayer);
   auto& wall = object.AddComponent<SurvivalWall>();
-  wall.startPos = WallCentre(spec, kArenaHalf);
-  wall.squeezePos = WallCentre(spec, kSqueezedHalf);
+  wall.startPos = WallCentre(design, kArenaHalf);
+  wall.squeezePos = WallCentre(design, kSqueezedHalf);
   wall.SetPos();
   level.walls.emplace_back(&wall);
 }
@@ -84,7 +84,7 @@ engine::Template ArenaTemplate() {
             level.deathPointsContainer = &root.CreateChild("DeathPoints");
             level.obstaclesContainer = &root.CreateChild("Obstacles");
             engine::GameObject& walls = root.CreateChild("Walls");
-            for (const WallSpec& spec : kWalls) BuildWall(walls, spec, level);
+            for (const WallSpec& design : kWalls) BuildWall(walls, design, level);
           }};
 }
 
@@ -125,7 +125,7 @@ art::Outline FormOutline(Form form) {
 
 const std::vector<ObstacleSpec>& ObstacleSpecs() {
   using M = ObstacleMotion;
-  static const std::vector<ObstacleSpec> specs = {
+  static const std::vector<ObstacleSpec> designs = {
       {"Block", Form::Square, M::Move, 9, {{-40, 0}, {40, 0}}, false, true},
       {"Disc", Form::Disc, M::Move, 8, {{0, -40}, {0, 40}}, true, false},
       {"Bar", Form::Bar, M::MoveAndRotate, 5, {{-40, 3}, {40, -3}}, false, true},
@@ -153,7 +153,7 @@ const std::vector<ObstacleSpec>& ObstacleSpecs() {
        true,
        false},
   };
-  return specs;
+  return designs;
 }
 
 void BuildShape(engine::GameObject& shape, Form form) {
@@ -172,22 +172,22 @@ void BuildShape(engine::GameObject& shape, Form form) {
       .SetSortingOrder(1);
 }
 
-void BuildObstacle(engine::GameObject& root, const ObstacleSpec& spec) {
+void BuildObstacle(engine::GameObject& root, const ObstacleSpec& design) {
   auto& obstacle = root.AddComponent<SurvivalObstacle>();
-  obstacle.motion = spec.motion;
-  obstacle.speed = spec.speed;
-  obstacle.canHorizontalOffset = spec.horizontalOffset;
-  obstacle.canVerticalOffset = spec.verticalOffset;
+  obstacle.motion = design.motion;
+  obstacle.speed = design.speed;
+  obstacle.canHorizontalOffset = design.horizontalOffset;
+  obstacle.canVerticalOffset = design.verticalOffset;
   obstacle.arenaHalfSize = kArenaHalf;
   engine::GameObject& path = root.CreateChild("Path");
   path.AddComponent<engine::MeshFilter>();
   auto& line = path.AddComponent<Line>();
-  for (glm::vec2 p : spec.path) line.points.push_back({glm::vec3(p, 0)});
+  for (glm::vec2 p : design.path) line.points.push_back({glm::vec3(p, 0)});
   line.width = 0.01f;
   obstacle.path = &line;
   engine::GameObject& shape = root.CreateChild("Shape");
-  BuildShape(shape, spec.form);
-  shape.GetTransform().SetLocalPosition(spec.path.front());
+  BuildShape(shape, design.form);
+  shape.GetTransform().SetLocalPosition(design.path.front());
   obstacle.shape = &shape;
   obstacle.shapeRB = shape.GetComponent<engine::Rigidbody2D>();
   engine::GameObject& warning = root.CreateChild("Warning");
@@ -201,8 +201,9 @@ engine::Template SurvivalLevelTemplate() { return ArenaTemplate(); }
 
 std::vector<engine::Template> SurvivalObstacleTemplates() {
   std::vector<engine::Template> out;
-  for (const ObstacleSpec& spec : ObstacleSpecs()) {
-    out.push_back({spec.name, [&spec](engine::GameObject& root) { BuildObstacle(root, spec); }});
+  for (const ObstacleSpec& design : ObstacleSpecs()) {
+    out.push_back(
+        {design.name, [&design](engine::GameObject& root) { BuildObstacle(root, design); }});
   }
   return out;
 }

@@ -163,35 +163,36 @@ void Smashables(engine::GameObject& root, const PieceFile& file) {
 
 void Obstacles(engine::GameObject& root, const PieceFile& file) {
   engine::GameObject& holder = root.CreateChild("Obstacles");
-  for (const PieceFile::Obstacle& spec : file.obstacles) {
+  for (const PieceFile::Obstacle& obstacle : file.obstacles) {
     engine::GameObject& object = holder.CreateChild("Obstacle");
     auto& mover = object.AddComponent<Obstacle>();
-    mover.motion = spec.motion;
-    mover.speed = spec.speed;
-    if (!spec.path.empty()) {
+    mover.motion = obstacle.motion;
+    mover.speed = obstacle.speed;
+    if (!obstacle.path.empty()) {
       engine::GameObject& path = object.CreateChild("Path");
       path.AddComponent<engine::MeshFilter>();
       auto& line = path.AddComponent<Line>();
-      for (glm::vec2 p : spec.path) line.points.push_back({glm::vec3(p, 0)});
-      line.loops = spec.loops;
+      for (glm::vec2 p : obstacle.path) line.points.push_back({glm::vec3(p, 0)});
+      line.loops = obstacle.loops;
       line.width = 0.01f;
       mover.path = &line;
     }
     engine::GameObject& shape = object.CreateChild("Shape");
-    shape.GetTransform().SetLocalPosition(glm::vec3(spec.at, 0));
-    shape.SetLayer(engine::PhysicsLayers::ByName(SurfaceLayer(spec.surface)));
+    shape.GetTransform().SetLocalPosition(glm::vec3(obstacle.at, 0));
+    shape.SetLayer(engine::PhysicsLayers::ByName(SurfaceLayer(obstacle.surface)));
     auto& body = shape.AddComponent<engine::Rigidbody2D>();
     body.SetType(engine::BodyType::Kinematic);
-    bool round = spec.shape == PieceFile::Obstacle::Shape::Circle;
-    std::vector<glm::vec2> outline = round ? CircleOutline(spec.size.x / 2) : BoxOutline(spec.size);
+    bool round = obstacle.shape == PieceFile::Obstacle::Shape::Circle;
+    std::vector<glm::vec2> outline =
+        round ? CircleOutline(obstacle.size.x / 2) : BoxOutline(obstacle.size);
     if (round) {
-      shape.AddComponent<engine::CircleCollider>().SetRadius(spec.size.x / 2);
+      shape.AddComponent<engine::CircleCollider>().SetRadius(obstacle.size.x / 2);
     } else {
-      shape.AddComponent<engine::BoxCollider>().SetSize(spec.size);
+      shape.AddComponent<engine::BoxCollider>().SetSize(obstacle.size);
     }
-    shape.GetComponent<engine::Collider>()->SetMaterial(SurfacePhysics(spec.surface));
+    shape.GetComponent<engine::Collider>()->SetMaterial(SurfacePhysics(obstacle.surface));
     Fill(shape.CreateChild("Inside"), outline, ObstacleInnerMaterial(), kFillLayer);
-    Strip(shape.CreateChild("Rim"), outline, kRimWidth, true, SurfaceMaterial(spec.surface),
+    Strip(shape.CreateChild("Rim"), outline, kRimWidth, true, SurfaceMaterial(obstacle.surface),
           nullptr);
     mover.shape = &shape;
     mover.shapeRB = &body;
@@ -200,18 +201,18 @@ void Obstacles(engine::GameObject& root, const PieceFile& file) {
 
 void ClampZones(engine::GameObject& root, const PieceFile& file) {
   engine::GameObject& holder = root.CreateChild("ClampZones");
-  for (const PieceFile::ClampZone& spec : file.clampZones) {
+  for (const PieceFile::ClampZone& obstacle : file.clampZones) {
     engine::GameObject& object = holder.CreateChild("CameraClampZone");
     object.SetLayer(engine::PhysicsLayers::ByName("CameraZone"));
-    object.GetTransform().SetLocalPosition(glm::vec3(spec.at, 0));
+    object.GetTransform().SetLocalPosition(glm::vec3(obstacle.at, 0));
     auto& box = object.AddComponent<engine::BoxCollider>();
-    box.SetSize(spec.size);
+    box.SetSize(obstacle.size);
     box.SetIsTrigger(true);
     auto& zone = object.AddComponent<CameraClampZone>();
-    zone.clampPositiveX = spec.positiveX;
-    zone.clampNegativeX = spec.negativeX;
-    zone.clampPositiveY = spec.positiveY;
-    zone.clampNegativeY = spec.negativeY;
+    zone.clampPositiveX = obstacle.positiveX;
+    zone.clampNegativeX = obstacle.negativeX;
+    zone.clampPositiveY = obstacle.positiveY;
+    zone.clampNegativeY = obstacle.negativeY;
   }
 }
 
