@@ -60,29 +60,17 @@ void LabGame::Frames(int count) {
 
 void LabGame::Seconds(double seconds) { Frames(static_cast<int>(seconds / kFrameSeconds + 0.5)); }
 
-void LabGame::Press(glm::vec2 pixels) {
+void LabGame::Finger(engine::InputEvent::Type type, glm::vec2 pixels) {
   engine::InputEvent event;
-  event.type = engine::InputEvent::Type::PointerDown;
+  event.type = type;
   event.pointer = kFinger;
   event.position = pixels;
   platform_->Push(event);
 }
 
-void LabGame::Release(glm::vec2 pixels) {
-  engine::InputEvent event;
-  event.type = engine::InputEvent::Type::PointerUp;
-  event.pointer = kFinger;
-  event.position = pixels;
-  platform_->Push(event);
-}
-
-void LabGame::MoveTo(glm::vec2 pixels) {
-  engine::InputEvent event;
-  event.type = engine::InputEvent::Type::PointerMove;
-  event.pointer = kFinger;
-  event.position = pixels;
-  platform_->Push(event);
-}
+void LabGame::Press(glm::vec2 pixels) { Finger(engine::InputEvent::Type::PointerDown, pixels); }
+void LabGame::Release(glm::vec2 pixels) { Finger(engine::InputEvent::Type::PointerUp, pixels); }
+void LabGame::MoveTo(glm::vec2 pixels) { Finger(engine::InputEvent::Type::PointerMove, pixels); }
 
 void LabGame::Back() {
   engine::InputEvent event;

@@ -38,6 +38,9 @@ class LabGame {
   void Away(double seconds);
 
  private:
+  // The lab's one finger, as a player's would be.
+  void Finger(engine::InputEvent::Type type, glm::vec2 pixels);
+
   std::unique_ptr<app::Game> game_;
   engine::HeadlessPlatform* platform_ = nullptr;
 };
