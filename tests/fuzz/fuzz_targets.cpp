@@ -28,8 +28,8 @@ namespace {
 // game keeps.
 void StoredValue(std::string_view bytes) {
   Encryptor::SetDefaultKey("f766d7317436e2042e38e5d0ef8cd752");
-  std::optional<std::string> text = Encryptor::DecryptFromString(bytes);
-  for (std::string_view value : {bytes, std::string_view(text ? *text : std::string())}) {
+  std::string plain = Encryptor::DecryptFromString(bytes).value_or("");
+  for (std::string_view value : {bytes, std::string_view(plain)}) {
     if (value.empty()) continue;
     (void)pref_text::ParseBool(value);
     (void)pref_text::ParseInt32(value);

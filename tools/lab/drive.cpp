@@ -8,6 +8,9 @@
 #include "app/inspection.h"
 #include "engine/graphics/graphics_system.h"
 #include "engine/platform/json.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/service_store.h"
+#include "tools/lab/ledger.h"
 #include "tools/lab/simulated_player.h"
 
 namespace lab {
@@ -95,6 +98,20 @@ class Driver {
     } else if (step == "state") {
       need(0);
       out_ << StateJson(app::Inspect(lab_.Game())).Dump() << "\n";
+    } else if (step == "ledger") {
+      // "ledger" prints it once; "ledger every-frame" after each frame that saved
+      // something, from now on.
+      if (words.size() == 2 && words[1] == "every-frame") {
+        lab_.SetAfterFrame([this, saves = std::int64_t(-1)]() mutable {
+          auto& prefs = engine::Services().Get<engine::Preferences>();
+          if (prefs.Saves() == saves) return;
+          saves = prefs.Saves();
+          out_ << Ledger().Dump() << std::endl;
+        });
+      } else {
+        need(0);
+        out_ << Ledger().Dump() << "\n";
+      }
     } else if (step == "autoplay") {
       need(1);
       SimulatedPlayer player(lab_);

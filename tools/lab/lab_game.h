@@ -3,6 +3,7 @@
 // as a player's finger would.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ class LabGame {
   engine::Engine& Engine() { return game_->GetEngine(); }
 
   void Frames(int count);
+  // Called after every frame, as the frame's changes have been saved; none to stop.
+  void SetAfterFrame(std::function<void()> afterFrame) { afterFrame_ = std::move(afterFrame); }
   void Seconds(double seconds);
   // A finger at `pixels` (from the top left): down, held, and up.
   void Press(glm::vec2 pixels);
@@ -42,6 +45,7 @@ class LabGame {
   void Finger(engine::InputEvent::Type type, glm::vec2 pixels);
 
   std::unique_ptr<app::Game> game_;
+  std::function<void()> afterFrame_;
   engine::HeadlessPlatform* platform_ = nullptr;
 };
 

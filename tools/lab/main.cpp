@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
   app::AddLaunchOptions(cli, options.game, texts);
   cli.AddOption("--now", options.now, "The local time to start at, as 2026-03-01T12:00:00");
   cli.AddOption("--seed", seed, "The seed of the game's random generator");
+  bool blind = false;
+  cli.AddFlag("--blind", blind, "Draw nothing: faster, but no shots");
   std::string scriptPath;
   auto& drive = cli.AddSubcommand("drive", "Run a script of steps, one a line (- for stdin)");
   drive.AddPositional("FILE", scriptPath, "The script");
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (seed >= 0) options.seed = seed;
+  options.pictures = !blind;
   if (solve.Chosen()) options.game.level = solveLevel;
   if (monkey.Chosen()) {
     options.pictures = false;  // a million frames: nothing drawn

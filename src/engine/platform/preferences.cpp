@@ -236,6 +236,7 @@ void Preferences::Flush() {
   if (!WritePending()) return;
   pending_.clear();
   clearAll_ = false;
+  ++saves_;
   if (saveFailing_) {
     saveFailing_ = false;
     LogInfo("Preferences: saving again to {}", path_.string());

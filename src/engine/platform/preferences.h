@@ -47,6 +47,8 @@ class Preferences {
   // nothing when nothing changed. A failed save keeps the changes for the next call.
   void Flush();
   bool HasUnsavedChanges() const { return clearAll_ || !pending_.empty(); }
+  // How many flushes have saved changes: lets a watcher look only when something did.
+  std::int64_t Saves() const { return saves_; }
   // Where the entries are saved; empty for a store kept in memory.
   const std::filesystem::path& FilePath() const { return path_; }
 
@@ -74,6 +76,7 @@ class Preferences {
   std::string lastError_;
   bool clearAll_ = false;
   bool saveFailing_ = false;
+  std::int64_t saves_ = 0;
 };
 
 }  // namespace engine
