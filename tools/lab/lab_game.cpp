@@ -1,9 +1,11 @@
 #include "tools/lab/lab_game.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 
 #include "engine/platform/window.h"
+#include "tools/lab/allocations.h"
 
 namespace lab {
 namespace {
@@ -56,7 +58,12 @@ std::unique_ptr<LabGame> LabGame::Start(const LabOptions& options, std::string& 
 
 void LabGame::Frames(int count) {
   for (int i = 0; i < count && !Engine().QuitRequested(); ++i) {
+    std::int64_t allocations = HeapAllocations();
+    auto start = std::chrono::steady_clock::now();
     game_->Step();
+    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    lastFrame_ = {took.count(), HeapAllocations() - allocations, touched_};
+    touched_ = false;
     if (afterFrame_) afterFrame_();
   }
 }
@@ -69,6 +76,7 @@ void LabGame::Finger(engine::InputEvent::Type type, glm::vec2 pixels) {
   event.pointer = kFinger;
   event.position = pixels;
   platform_->Push(event);
+  touched_ = true;
 }
 
 void LabGame::Press(glm::vec2 pixels) { Finger(engine::InputEvent::Type::PointerDown, pixels); }

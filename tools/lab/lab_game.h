@@ -29,6 +29,14 @@ class LabGame {
   engine::Engine& Engine() { return game_->GetEngine(); }
 
   void Frames(int count);
+  // What the last frame cost the game: its wall time and heap allocations, and whether
+  // a finger touched the screen in it.
+  struct FrameCost {
+    double seconds = 0;
+    std::int64_t allocations = 0;
+    bool touched = false;
+  };
+  const FrameCost& LastFrame() const { return lastFrame_; }
   // Called after every frame, as the frame's changes have been saved; none to stop.
   void SetAfterFrame(std::function<void()> afterFrame) { afterFrame_ = std::move(afterFrame); }
   void Seconds(double seconds);
@@ -46,6 +54,8 @@ class LabGame {
 
   std::unique_ptr<app::Game> game_;
   std::function<void()> afterFrame_;
+  FrameCost lastFrame_;
+  bool touched_ = false;
   engine::HeadlessPlatform* platform_ = nullptr;
 };
 

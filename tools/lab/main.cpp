@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "engine/platform/command_line.h"
+#include "tools/lab/bench.h"
 #include "tools/lab/drive.h"
 #include "tools/lab/lab_game.h"
 #include "tools/lab/monkey.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   solve.AddPositional("LEVEL", solveLevel, "The level's id or template name");
   long long monkeyFrames = 100000;
   bool monkeyAdvanced = false;
+  auto& bench = cli.AddSubcommand("bench", "Measure the cost of frames, draw calls and an hour");
   auto& monkey = cli.AddSubcommand("monkey", "Play carelessly at random, then check the way home");
   monkey.AddOption("--frames", monkeyFrames, "How many frames to play");
   monkey.AddFlag("--advanced", monkeyAdvanced, "Start from a player far along");
@@ -54,6 +56,19 @@ int main(int argc, char** argv) {
       return game;
     };
     return lab::RunMonkey(launch, run, std::cout) ? 0 : 1;
+  }
+
+  if (bench.Chosen()) {
+    auto launch = [&options](bool pictures, const std::string& level) {
+      lab::LabOptions run = options;
+      run.pictures = pictures;
+      run.game.level = level;
+      std::string error;
+      auto game = lab::LabGame::Start(run, error);
+      if (!game) std::fprintf(stderr, "quibbly-lab: %s\n", error.c_str());
+      return game;
+    };
+    return lab::RunBench(launch, std::cout) ? 0 : 1;
   }
 
   std::string error;

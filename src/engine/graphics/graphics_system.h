@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "engine/graphics/image.h"
+#include "engine/graphics/renderer.h"
 #include "engine/scene/engine.h"
 
 namespace engine {
-
-class Renderer;
 
 class GraphicsSystem : public System {
  public:
@@ -27,6 +26,8 @@ class GraphicsSystem : public System {
   void CaptureNextFrame(std::function<void(const Image&)> done);
   // Saves the next frame as a PNG; a failure is logged.
   void SaveNextFrame(const std::string& path);
+  // What the last frame drew: passes, draw calls, vertices.
+  const RenderStats& LastFrameStats() const { return renderer_.Stats(); }
 
  private:
   Renderer& renderer_;

@@ -1,0 +1,29 @@
+// The benchmark: what a frame of the game costs and how the game holds up over time,
+// printed as JSON lines. It measures; it passes or fails nothing.
+//  - frame work on the busiest level, played by the simulated player, without drawing:
+//    median, 99.9th percentile and worst frame, how much faster than real time, and the
+//    heap allocations in frames of plain flight;
+//  - draw calls on each screen of the main road, drawn offscreen;
+//  - memory and live objects after five minutes and after an hour of play and menus.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "tools/lab/lab_game.h"
+
+namespace lab {
+
+// Starts the game on the bench's data folder: drawn or not, and on one level alone
+// (empty: with its menus).
+using BenchLauncher =
+    std::function<std::unique_ptr<LabGame>(bool pictures, const std::string& level)>;
+
+bool RunBench(const BenchLauncher& launch, std::ostream& out);
+
+// The hand-made level with the most obstacles switched on, by its file name.
+std::string BusiestLevel();
+
+}  // namespace lab
