@@ -164,14 +164,21 @@ void AudioDevice::Update() {
 }
 
 std::vector<float> AudioDevice::Render(int frames) {
-  std::vector<float> mix(static_cast<std::size_t>(std::max(frames, 0)) * kLoopbackChannels, 0.0f);
-  if (!handles_ || !loopback_) return mix;
+  std::vector<float> mix;
+  RenderAppend(frames, mix);
+  return mix;
+}
+
+void AudioDevice::RenderAppend(int frames, std::vector<float>& out) {
+  const std::size_t start = out.size();
+  out.resize(start + static_cast<std::size_t>(std::max(frames, 0)) * kLoopbackChannels, 0.0f);
+  if (!handles_ || !loopback_) return;
+  float* mix = out.data() + start;
   for (int done = 0; done < frames; done += kRenderBlockFrames) {
     Update();
     const int block = std::min(kRenderBlockFrames, frames - done);
-    handles_->render(handles_->device, mix.data() + std::size_t(done) * kLoopbackChannels, block);
+    handles_->render(handles_->device, mix + std::size_t(done) * kLoopbackChannels, block);
   }
-  return mix;
 }
 
 unsigned int AudioDevice::BufferFor(const AudioClip& clip) {

@@ -46,6 +46,8 @@ class AudioDevice {
   // Loopback only: mixes the next `frames` frames (interleaved stereo, -1 to 1), keeping
   // streams fed as it goes. Any other device gives silence of that length.
   std::vector<float> Render(int frames);
+  // The same, added to the end of `out`: a frame that reuses `out` allocates nothing.
+  void RenderAppend(int frames, std::vector<float>& out);
 
  private:
   friend class AudioVoice;

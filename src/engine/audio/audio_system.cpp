@@ -26,8 +26,7 @@ void AudioSystem::EndFrame() {
   pendingFrames_ += double(Time::UnscaledDelta()) * device_->SampleRate();
   const double frames = std::floor(pendingFrames_);
   pendingFrames_ -= frames;
-  const std::vector<float> mix = device_->Render(static_cast<int>(frames));
-  heard_.insert(heard_.end(), mix.begin(), mix.end());
+  device_->RenderAppend(static_cast<int>(frames), heard_);
   const auto limit = static_cast<std::size_t>(kHeardSeconds * device_->SampleRate()) *
                      static_cast<std::size_t>(kLoopbackChannels);
   if (heard_.size() > limit) heard_.erase(heard_.begin(), heard_.end() - std::ptrdiff_t(limit));

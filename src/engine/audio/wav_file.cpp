@@ -127,12 +127,12 @@ std::size_t WavReader::ReadOnce(std::size_t frames, std::vector<std::int16_t>& o
   const std::uint64_t left = format_.frames - position_;
   const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(frames, left));
   const std::size_t samples = wanted * static_cast<std::size_t>(format_.channels);
-  std::vector<unsigned char> bytes(samples * kBytesPerSample);
-  file_.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  bytes_.resize(samples * kBytesPerSample);
+  file_.read(reinterpret_cast<char*>(bytes_.data()), static_cast<std::streamsize>(bytes_.size()));
   const std::size_t gotSamples = static_cast<std::size_t>(file_.gcount()) / kBytesPerSample;
   const std::size_t gotFrames = gotSamples / static_cast<std::size_t>(format_.channels);
   for (std::size_t i = 0; i < gotFrames * static_cast<std::size_t>(format_.channels); ++i) {
-    out.push_back(static_cast<std::int16_t>(U16(&bytes[i * kBytesPerSample])));
+    out.push_back(static_cast<std::int16_t>(U16(&bytes_[i * kBytesPerSample])));
   }
   position_ += gotFrames;
   return gotFrames;

@@ -42,7 +42,8 @@ class WavReader {
 
   std::ifstream file_;
   WavFormat format_;
-  std::uint64_t position_ = 0;  // frames into the data
+  std::vector<unsigned char> bytes_;  // kept between reads, so that streaming allocates once
+  std::uint64_t position_ = 0;        // frames into the data
 };
 
 }  // namespace engine
