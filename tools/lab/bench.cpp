@@ -133,11 +133,13 @@ void DrawCalls(const BenchLauncher& launch, std::ostream& out) {
 struct Sample {
   double megabytes = 0;
   std::size_t objects = 0;
+  int runs = 0;  // levels begun so far
 };
-Sample PlayAndMenusUntil(LabGame& lab, double minutes, double& played) {
+Sample PlayAndMenusUntil(LabGame& lab, double minutes, double& played, int& runs) {
   while (played < minutes * 60) {
     if (TapNamed(lab, "OnClickPlay") && TapNamed(lab, "OnClickSetLevels") &&
         TapNamed(lab, "Level1")) {
+      ++runs;
       SimulatedPlayer(lab).Play(kLifeSeconds);
       lab.Seconds(3);
       played += kLifeSeconds / 2;
@@ -146,7 +148,7 @@ Sample PlayAndMenusUntil(LabGame& lab, double minutes, double& played) {
     lab.Seconds(2);
     played += 8;
   }
-  return {ResidentMegabytes(), lab.Engine().GetWorld().LiveObjectCount()};
+  return {ResidentMegabytes(), lab.Engine().GetWorld().LiveObjectCount(), runs};
 }
 
 void AnHour(const BenchLauncher& launch, std::ostream& out) {
@@ -154,10 +156,12 @@ void AnHour(const BenchLauncher& launch, std::ostream& out) {
   if (!lab) return;
   lab->Seconds(2);
   double played = 0;
-  Sample settled = PlayAndMenusUntil(*lab, kSettleMinutes, played);
-  Sample hour = PlayAndMenusUntil(*lab, kHourMinutes, played);
+  int runs = 0;
+  Sample settled = PlayAndMenusUntil(*lab, kSettleMinutes, played, runs);
+  Sample hour = PlayAndMenusUntil(*lab, kHourMinutes, played, runs);
   out << Json::MakeObject(
              {{"bench", Json::MakeString("an hour")},
+              {"runs", Json::MakeNumber(hour.runs)},
               {"megabytesAt5Minutes", Json::MakeNumber(settled.megabytes)},
               {"megabytesAt60Minutes", Json::MakeNumber(hour.megabytes)},
               {"objectsAt5Minutes", Json::MakeNumber(static_cast<double>(settled.objects))},
@@ -194,9 +198,10 @@ std::string BusiestLevel() {
 }
 
 bool RunBench(const BenchLauncher& launch, std::ostream& out) {
+  // The hour first, while the process's memory is the game's alone.
+  AnHour(launch, out);
   FrameWork(launch, out);
   DrawCalls(launch, out);
-  AnHour(launch, out);
   return true;
 }
 

@@ -1,10 +1,10 @@
 // The benchmark: what a frame of the game costs and how the game holds up over time,
 // printed as JSON lines. It measures; it passes or fails nothing.
+//  - memory and live objects after five minutes and after an hour of play and menus;
 //  - frame work on the busiest level, played by the simulated player, without drawing:
 //    median, 99.9th percentile and worst frame, how much faster than real time, and the
 //    heap allocations in frames of plain flight;
-//  - draw calls on each screen of the main road, drawn offscreen;
-//  - memory and live objects after five minutes and after an hour of play and menus.
+//  - draw calls on each screen of the main road, drawn offscreen.
 #pragma once
 
 #include <functional>
