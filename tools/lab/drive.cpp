@@ -123,14 +123,7 @@ class Driver {
   }
 
   void Drag(glm::vec2 from, glm::vec2 to, double seconds) {
-    int frames = std::max(1, static_cast<int>(seconds * 60 + 0.5));
-    lab_.Press(from);
-    for (int i = 1; i <= frames; ++i) {
-      lab_.Frames(1);
-      lab_.MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
-    }
-    lab_.Release(to);
-    lab_.Frames(1);
+    lab_.Drag(from, to, static_cast<int>(seconds * 60 + 0.5));
   }
 
   std::string Shot(const std::string& path) {

@@ -33,6 +33,14 @@ class LabGame {
   void Press(glm::vec2 pixels);
   void Release(glm::vec2 pixels);
   void MoveTo(glm::vec2 pixels);
+  // A drag as a person makes it, over `frames` frames (at least two): the finger goes
+  // down at `from`, moves evenly to reach `to` a frame before it lifts there, so the
+  // game sees the line at its full length. `everyFrame` runs after each frame.
+  template <typename EveryFrame>
+  void Drag(glm::vec2 from, glm::vec2 to, int frames, EveryFrame everyFrame);
+  void Drag(glm::vec2 from, glm::vec2 to, int frames) {
+    Drag(from, to, frames, [] {});
+  }
   void Back();
   // Focus lost for `seconds` of wall time, then regained.
   void Away(double seconds);
@@ -44,6 +52,22 @@ class LabGame {
   std::unique_ptr<app::Game> game_;
   engine::HeadlessPlatform* platform_ = nullptr;
 };
+
+template <typename EveryFrame>
+void LabGame::Drag(glm::vec2 from, glm::vec2 to, int frames, EveryFrame everyFrame) {
+  frames = frames < 2 ? 2 : frames;
+  Press(from);
+  for (int i = 1; i < frames; ++i) {
+    Frames(1);
+    everyFrame();
+    MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames - 1)));
+  }
+  Frames(1);
+  everyFrame();
+  Release(to);
+  Frames(1);
+  everyFrame();
+}
 
 // "2026-03-01T12:00:00" as microseconds since 1970 (UTC) and the local offset.
 bool ParseLocalTime(const std::string& text, std::int64_t& micros, int& offsetMinutes);

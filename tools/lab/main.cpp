@@ -32,7 +32,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (seed >= 0) options.seed = seed;
-  if (solve.Chosen()) options.game.level = solveLevel;
+  if (solve.Chosen()) {
+    options.game.level = solveLevel;
+    options.pictures = false;  // nothing to look at, and much quicker without drawing
+  }
 
   std::string error;
   auto game = lab::LabGame::Start(options, error);

@@ -1,5 +1,6 @@
 #include "tools/lab/solve.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -20,7 +21,9 @@ std::string ProofPath(const std::string& level) {
 
 bool Solve(LabGame& lab, const std::string& level, std::ostream& out) {
   SimulatedPlayer player(lab);
+  auto began = std::chrono::steady_clock::now();
   SimulatedPlayer::Outcome outcome = player.Play(kSolveSeconds);
+  double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   bool won = outcome == SimulatedPlayer::Outcome::Won;
   std::string path = ProofPath(level);
   bool written = false;
@@ -38,6 +41,8 @@ bool Solve(LabGame& lab, const std::string& level, std::ostream& out) {
   out << Json::MakeObject({{"level", Json::MakeString(level)},
                            {"outcome", Json::MakeString(OutcomeName(outcome))},
                            {"lines", Json::MakeNumber(player.Lines())},
+                           {"gameSeconds", Json::MakeNumber(player.GetHand().Frame() / 60.0)},
+                           {"wallSeconds", Json::MakeNumber(wall)},
                            {"proof", Json::MakeString(written ? path : "")}})
              .Dump()
       << "\n";
