@@ -8,6 +8,7 @@
 #include "engine/platform/command_line.h"
 #include "tools/lab/drive.h"
 #include "tools/lab/lab_game.h"
+#include "tools/lab/level_map.h"
 #include "tools/lab/solve.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +26,11 @@ int main(int argc, char** argv) {
   std::string solveLevel;
   auto& solve = cli.AddSubcommand("solve", "Let the simulated player win a level and record it");
   solve.AddPositional("LEVEL", solveLevel, "The level's id or template name");
+  std::string mapName, mapFile, mapOut;
+  auto& map = cli.AddSubcommand("map", "Draw a whole level or piece into a picture");
+  map.AddPositional("NAME", mapName, "The level's id or template name, or a piece's name");
+  map.AddOption("FILE", mapFile, "The picture to write (PNG); NAME.png when not given");
+  map.AddOption("--out", mapOut, "The same, as an option");
   cli.RequireSubcommand();
   if (auto exit = cli.Parse(argc, argv)) return *exit;
   if (auto error = app::FinishLaunchOptions(options.game, texts)) {
@@ -32,6 +38,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (seed >= 0) options.seed = seed;
+  if (map.Chosen()) options.pictures = false;  // drawn on its own, not by the game
   if (solve.Chosen()) {
     options.game.level = solveLevel;
     options.pictures = false;  // nothing to look at, and much quicker without drawing
@@ -55,5 +62,9 @@ int main(int argc, char** argv) {
     return lab::Drive(*game, scriptPath == "-" ? std::cin : file, std::cout) ? 0 : 1;
   }
   if (solve.Chosen()) return lab::Solve(*game, solveLevel, std::cout) ? 0 : 1;
+  if (map.Chosen()) {
+    std::string file = !mapOut.empty() ? mapOut : !mapFile.empty() ? mapFile : mapName + ".png";
+    return lab::DrawMap(mapName, file, std::cout) ? 0 : 1;
+  }
   return 0;
 }
