@@ -55,7 +55,10 @@ std::unique_ptr<LabGame> LabGame::Start(const LabOptions& options, std::string& 
 }
 
 void LabGame::Frames(int count) {
-  for (int i = 0; i < count && !Engine().QuitRequested(); ++i) game_->Step();
+  for (int i = 0; i < count && !Engine().QuitRequested(); ++i) {
+    game_->Step();
+    if (watch_) watch_();
+  }
 }
 
 void LabGame::Seconds(double seconds) { Frames(static_cast<int>(seconds / kFrameSeconds + 0.5)); }

@@ -3,6 +3,7 @@
 // as a player's finger would.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ class LabGame {
   engine::Engine& Engine() { return game_->GetEngine(); }
 
   void Frames(int count);
+  // Runs after every frame from now on (none: no longer), whoever steps the game.
+  void WatchFrames(std::function<void()> watch) { watch_ = std::move(watch); }
   void Seconds(double seconds);
   // A finger at `pixels` (from the top left): down, held, and up.
   void Press(glm::vec2 pixels);
@@ -51,6 +54,7 @@ class LabGame {
 
   std::unique_ptr<app::Game> game_;
   engine::HeadlessPlatform* platform_ = nullptr;
+  std::function<void()> watch_;
 };
 
 template <typename EveryFrame>

@@ -42,6 +42,7 @@ std::optional<LinePlan> SimulatedPlayer::MakePlan() {
   request.ball = {body->Position(), body->Velocity()};
   request.frozen = ball->Frozen();
   request.firstStart = hand_.FramesUntilFree();
+  request.pickupPull = style_.pickupPull;
   request.onScreen = [this](glm::vec2 world, int framesAhead) {
     return hand_.OnScreen(world, framesAhead);
   };

@@ -16,11 +16,18 @@
 
 namespace lab {
 
+// How it plays: the same touches every time for the same style.
+struct PlayStyle {
+  float pickupPull = 0.6f;  // how hard it goes after the pickups
+};
+
 class SimulatedPlayer {
  public:
   enum class Outcome { Won, Died, TimeUp, NoLevel };
 
-  explicit SimulatedPlayer(LabGame& lab) : hand_(lab) {}
+  using Style = PlayStyle;
+
+  explicit SimulatedPlayer(LabGame& lab, Style style = {}) : hand_(lab), style_(style) {}
 
   // Plays the running level until it is won or lost or `seconds` of game have passed.
   Outcome Play(double seconds);
@@ -33,6 +40,7 @@ class SimulatedPlayer {
   std::optional<LinePlan> MakePlan();
 
   Hand hand_;
+  Style style_;
   int plans_ = 0;
 };
 

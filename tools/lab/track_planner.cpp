@@ -19,7 +19,11 @@ constexpr float kDeadlyMargin = 0.12f;   // kept between the ball and what kills
 constexpr float kCatchClearance = 1.1f;  // room the ball needs to be caught by a line
 constexpr float kClearanceWeight = 1.5f;
 constexpr float kClearanceReach = 2.5f;
-constexpr float kBonus = 6;  // units of progress a pickup or a hit on a smashable wall is worth
+constexpr float kSmashBonus = 6;    // units of progress a hit on a smashable wall is worth
+constexpr float kPickupBonus = 20;  // and a pickup
+// A pickup not yet taken pulls the catch point toward it (the request says how
+// strongly, in units of progress a unit of distance), out to this far.
+constexpr float kPickupReach = 16;
 constexpr float kFinishScore = 1e6f;
 constexpr float kFacing = -0.2f;  // a line must face the ball at least this squarely
 constexpr int kDeeperChecks = 6;
@@ -63,12 +67,25 @@ std::vector<Flight> Forecast(const Course& course, const Flight& start, int held
 }
 
 float Bonus(const Flight& flight, const Flight& base) {
-  return kBonus * static_cast<float>(std::popcount(flight.pickups & ~base.pickups) +
-                                     flight.smashHits - base.smashHits);
+  return kPickupBonus * static_cast<float>(std::popcount(flight.pickups & ~base.pickups)) +
+         kSmashBonus * static_cast<float>(flight.smashHits - base.smashHits);
+}
+
+// How far the nearest pickup still to take is from `at`, among those not yet passed.
+float PickupPull(const Course& course, const Flight& flight, glm::vec2 at, float progress,
+                 float pull) {
+  float nearest = kPickupReach;
+  const auto& pickups = course.Pickups();
+  for (std::size_t i = 0; i < pickups.size() && i < 32; ++i) {
+    if (flight.pickups >> i & 1u) continue;
+    if (course.Progress(pickups[i]) < progress - kPickupReach / 2) continue;
+    nearest = std::min(nearest, glm::distance(at, pickups[i]));
+  }
+  return pull * nearest;
 }
 
 // The best place to catch the ball after a bounce; negative when there is none.
-float ScoreAfter(const Course& course, Flight flight, const Flight& base) {
+float ScoreAfter(const Course& course, Flight flight, const Flight& base, float pull) {
   float best = -1;
   for (int j = 1; j <= kAfterSteps; ++j) {
     FlightEvent event = StepFlight(course, flight, nullptr, kDeadlyMargin);
@@ -79,7 +96,9 @@ float ScoreAfter(const Course& course, Flight flight, const Flight& base) {
     glm::vec2 at = flight.ball.position;
     float clearance = course.Clearance(at, kClearanceReach, flight.step, flight.broken);
     if (clearance < kCatchClearance) continue;
-    best = std::max(best, course.Progress(at) + kClearanceWeight * clearance + Bonus(flight, base));
+    float progress = course.Progress(at);
+    best = std::max(best, progress + kClearanceWeight * clearance + Bonus(flight, base) -
+                              PickupPull(course, flight, at, progress, pull));
   }
   return best;
 }
@@ -119,7 +138,7 @@ void Search(const Course& course, const std::vector<Flight>& forecast, const Pla
         if (TouchedEarly(forecast, start + 2, c, line)) continue;
         Flight flight = forecast[static_cast<std::size_t>(c - 1)];
         if (StepFlight(course, flight, &line, kDeadlyMargin) != FlightEvent::LineBounce) continue;
-        float score = ScoreAfter(course, flight, forecast.front());
+        float score = ScoreAfter(course, flight, forecast.front(), request.pickupPull);
         if (score < 0) continue;
         out.push_back({start, c, line, flight, score,
                        forecast[static_cast<std::size_t>(start)].ball.position});

@@ -27,6 +27,8 @@ struct PlanRequest {
   BallState ball;
   bool frozen = false;  // waiting for the first line: it falls once that one is drawn
   int firstStart = 0;   // frames until a line may start
+  // How strongly a pickup not yet taken draws the ball (see track_planner.cpp).
+  float pickupPull = 0.6f;
   // Whether a world point will be on the screen that many frames from now.
   std::function<bool(glm::vec2 world, int framesAhead)> onScreen;
 };

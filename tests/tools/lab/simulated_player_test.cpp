@@ -31,7 +31,6 @@ struct DataFolder {
 std::unique_ptr<lab::LabGame> Launch(const std::string& level, const DataFolder& data) {
   lab::LabOptions options;
   options.game.dataDir = data.path.string();
-  options.game.windowSize = {1334, 750};
   options.game.level = level;
   options.pictures = false;
   std::string error;
