@@ -56,7 +56,7 @@ void FrameWork(const BenchLauncher& launch, std::ostream& out) {
   if (!lab) return;
   std::vector<double> frames;
   std::int64_t flightFrames = 0, flightAllocations = 0, allocatingFlightFrames = 0;
-  lab->SetAfterFrame([&] {
+  lab->WatchFrames([&] {
     const LabGame::FrameCost& cost = lab->LastFrame();
     frames.push_back(cost.seconds * 1000);
     const auto* running = LevelCommon::CurrentLevel();
@@ -75,7 +75,7 @@ void FrameWork(const BenchLauncher& launch, std::ostream& out) {
     if (auto* running = LevelCommon::CurrentLevel()) running->RestartLevel(true, false);
     lab->Frames(30);
   }
-  lab->SetAfterFrame({});
+  lab->WatchFrames({});
   double total = 0;
   for (double ms : frames) total += ms;
   out << Json::MakeObject(

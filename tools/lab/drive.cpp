@@ -102,7 +102,7 @@ class Driver {
       // "ledger" prints it once; "ledger every-frame" after each frame that saved
       // something, from now on.
       if (words.size() == 2 && words[1] == "every-frame") {
-        lab_.SetAfterFrame([this, saves = std::int64_t(-1)]() mutable {
+        lab_.WatchFrames([this, saves = std::int64_t(-1)]() mutable {
           auto& prefs = engine::Services().Get<engine::Preferences>();
           if (prefs.Saves() == saves) return;
           saves = prefs.Saves();
@@ -140,14 +140,7 @@ class Driver {
   }
 
   void Drag(glm::vec2 from, glm::vec2 to, double seconds) {
-    int frames = std::max(1, static_cast<int>(seconds * 60 + 0.5));
-    lab_.Press(from);
-    for (int i = 1; i <= frames; ++i) {
-      lab_.Frames(1);
-      lab_.MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
-    }
-    lab_.Release(to);
-    lab_.Frames(1);
+    lab_.Drag(from, to, static_cast<int>(seconds * 60 + 0.5));
   }
 
   std::string Shot(const std::string& path) {

@@ -64,7 +64,7 @@ void LabGame::Frames(int count) {
     std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     lastFrame_ = {took.count(), HeapAllocations() - allocations, touched_};
     touched_ = false;
-    if (afterFrame_) afterFrame_();
+    if (watch_) watch_();
   }
 }
 

@@ -37,13 +37,21 @@ class LabGame {
     bool touched = false;
   };
   const FrameCost& LastFrame() const { return lastFrame_; }
-  // Called after every frame, as the frame's changes have been saved; none to stop.
-  void SetAfterFrame(std::function<void()> afterFrame) { afterFrame_ = std::move(afterFrame); }
+  // Runs after every frame from now on (none: no longer), whoever steps the game.
+  void WatchFrames(std::function<void()> watch) { watch_ = std::move(watch); }
   void Seconds(double seconds);
   // A finger at `pixels` (from the top left): down, held, and up.
   void Press(glm::vec2 pixels);
   void Release(glm::vec2 pixels);
   void MoveTo(glm::vec2 pixels);
+  // A drag as a person makes it, over `frames` frames (at least two): the finger goes
+  // down at `from`, moves evenly to reach `to` a frame before it lifts there, so the
+  // game sees the line at its full length. `everyFrame` runs after each frame.
+  template <typename EveryFrame>
+  void Drag(glm::vec2 from, glm::vec2 to, int frames, EveryFrame everyFrame);
+  void Drag(glm::vec2 from, glm::vec2 to, int frames) {
+    Drag(from, to, frames, [] {});
+  }
   void Back();
   // Focus lost for `seconds` of wall time, then regained.
   void Away(double seconds);
@@ -53,11 +61,27 @@ class LabGame {
   void Finger(engine::InputEvent::Type type, glm::vec2 pixels);
 
   std::unique_ptr<app::Game> game_;
-  std::function<void()> afterFrame_;
   FrameCost lastFrame_;
   bool touched_ = false;
   engine::HeadlessPlatform* platform_ = nullptr;
+  std::function<void()> watch_;
 };
+
+template <typename EveryFrame>
+void LabGame::Drag(glm::vec2 from, glm::vec2 to, int frames, EveryFrame everyFrame) {
+  frames = frames < 2 ? 2 : frames;
+  Press(from);
+  for (int i = 1; i < frames; ++i) {
+    Frames(1);
+    everyFrame();
+    MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames - 1)));
+  }
+  Frames(1);
+  everyFrame();
+  Release(to);
+  Frames(1);
+  everyFrame();
+}
 
 // "2026-03-01T12:00:00" as microseconds since 1970 (UTC) and the local offset.
 bool ParseLocalTime(const std::string& text, std::int64_t& micros, int& offsetMinutes);

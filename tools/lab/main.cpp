@@ -9,7 +9,9 @@
 #include "tools/lab/bench.h"
 #include "tools/lab/drive.h"
 #include "tools/lab/lab_game.h"
+#include "tools/lab/level_map.h"
 #include "tools/lab/monkey.h"
+#include "tools/lab/proofs.h"
 #include "tools/lab/solve.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +31,12 @@ int main(int argc, char** argv) {
   std::string solveLevel;
   auto& solve = cli.AddSubcommand("solve", "Let the simulated player win a level and record it");
   solve.AddPositional("LEVEL", solveLevel, "The level's id or template name");
+  auto& levels = cli.AddSubcommand("levels", "Replay every recorded proof, a line each");
+  std::string mapName, mapFile, mapOut;
+  auto& map = cli.AddSubcommand("map", "Draw a whole level or piece into a picture");
+  map.AddPositional("NAME", mapName, "The level's id or template name, or a piece's name");
+  map.AddOption("FILE", mapFile, "The picture to write (PNG); NAME.png when not given");
+  map.AddOption("--out", mapOut, "The same, as an option");
   long long monkeyFrames = 100000;
   bool monkeyAdvanced = false;
   auto& bench = cli.AddSubcommand("bench", "Measure the cost of frames, draw calls and an hour");
@@ -43,7 +51,7 @@ int main(int argc, char** argv) {
   }
   if (seed >= 0) options.seed = seed;
   options.pictures = !blind;
-  if (solve.Chosen()) options.game.level = solveLevel;
+  if (map.Chosen()) options.pictures = false;  // drawn on its own, not by the game
   if (monkey.Chosen()) {
     options.pictures = false;  // a million frames: nothing drawn
     lab::MonkeyOptions run{.frames = monkeyFrames,
@@ -71,6 +79,9 @@ int main(int argc, char** argv) {
     return lab::RunBench(launch, std::cout) ? 0 : 1;
   }
 
+  // Each proof is replayed from a launch of its own.
+  if (levels.Chosen()) return lab::Levels(options, std::cout) ? 0 : 1;
+  if (solve.Chosen()) return lab::Solve(options, solveLevel, std::cout) ? 0 : 1;
   std::string error;
   auto game = lab::LabGame::Start(options, error);
   if (!game) {
@@ -88,6 +99,9 @@ int main(int argc, char** argv) {
     }
     return lab::Drive(*game, scriptPath == "-" ? std::cin : file, std::cout) ? 0 : 1;
   }
-  if (solve.Chosen()) return lab::Solve(*game, solveLevel, std::cout) ? 0 : 1;
+  if (map.Chosen()) {
+    std::string file = !mapOut.empty() ? mapOut : !mapFile.empty() ? mapFile : mapName + ".png";
+    return lab::DrawMap(mapName, file, std::cout) ? 0 : 1;
+  }
   return 0;
 }

@@ -1,5 +1,7 @@
 // `quibbly-lab solve LEVEL`: the simulated player plays one level on its own and,
-// when it wins, its touches are written as a drive script, the level's proof.
+// when it wins with all three pickups in one life, its touches are written as the
+// level's proof (proofs.h). A win that misses a pickup is tried again in other
+// styles, each from a fresh launch.
 #pragma once
 
 #include <iosfwd>
@@ -9,11 +11,7 @@
 
 namespace lab {
 
-// Where the proofs live: assets/proofs/NAME.drive.
-std::string ProofPath(const std::string& level);
-
-// Plays the level that `lab` was started on; writes the proof and a result line.
-// Returns false when the level was not won or the proof could not be written.
-bool Solve(LabGame& lab, const std::string& level, std::ostream& out);
+// Plays `level`; writes the proof and a result line. False when it was not won.
+bool Solve(const LabOptions& options, const std::string& level, std::ostream& out);
 
 }  // namespace lab

@@ -1,0 +1,198 @@
+#include "tools/lab/track_planner.h"
+
+#include <algorithm>
+#include <bit>
+#include <vector>
+
+#include "tools/lab/aim.h"
+#include "tools/lab/hand.h"
+
+namespace lab {
+namespace {
+
+constexpr int kForecastSteps = 150;  // how far the flight before a bounce is followed
+constexpr int kAfterSteps = 110;     // and the flight after one
+// A bounce is met at least this many steps after the one before it: 0.3 s between
+// line starts, less the time from a line's start to its bounce.
+constexpr int kCatchAfter = Hand::kLineSpacingFrames - Hand::kLineReadySteps + 6;
+constexpr float kDeadlyMargin = 0.12f;   // kept between the ball and what kills it
+constexpr float kCatchClearance = 1.1f;  // room the ball needs to be caught by a line
+constexpr float kClearanceWeight = 1.5f;
+constexpr float kClearanceReach = 2.5f;
+constexpr float kSmashBonus = 6;    // units of progress a hit on a smashable wall is worth
+constexpr float kPickupBonus = 20;  // and a pickup
+// A pickup not yet taken pulls the catch point toward it (the request says how
+// strongly, in units of progress a unit of distance), out to this far.
+constexpr float kPickupReach = 16;
+constexpr float kFinishScore = 1e6f;
+constexpr float kFacing = -0.2f;  // a line must face the ball at least this squarely
+constexpr int kDeeperChecks = 6;
+
+struct SearchGrid {
+  int contactStep;  // steps between the bounce moments tried
+  int degreesStep;  // between the normals tried
+  std::vector<float> lengths;
+  int window;  // steps of bounce moments tried
+};
+const SearchGrid kFirstGrid{2, 10, {3, 6, 9, 12.5f}, 70};
+const SearchGrid kDeeperGrid{3, 20, {4, 8.5f, 12.5f}, 50};
+
+struct Candidate {
+  int start = 0, contact = 0;
+  DrawnLine line;
+  Flight after;  // just after the bounce
+  float score = 0;
+  glm::vec2 atStart{0};
+};
+
+std::vector<Flight> Forecast(const Course& course, const Flight& start, int held, int steps,
+                             FlightEvent& ends) {
+  std::vector<Flight> flight{start};
+  ends = FlightEvent::None;
+  for (int i = 1; i <= steps; ++i) {
+    Flight next = flight.back();
+    if (i <= held) {
+      ++next.step;  // a waiting ball stays put while the world goes on
+      flight.push_back(next);
+      continue;
+    }
+    FlightEvent event = StepFlight(course, next, nullptr, kDeadlyMargin);
+    flight.push_back(next);
+    if (event == FlightEvent::Died || event == FlightEvent::Won) {
+      ends = event;
+      break;
+    }
+  }
+  return flight;
+}
+
+float Bonus(const Flight& flight, const Flight& base) {
+  return kPickupBonus * static_cast<float>(std::popcount(flight.pickups & ~base.pickups)) +
+         kSmashBonus * static_cast<float>(flight.smashHits - base.smashHits);
+}
+
+// How far the nearest pickup still to take is from `at`, among those not yet passed.
+float PickupPull(const Course& course, const Flight& flight, glm::vec2 at, float progress,
+                 float pull) {
+  float nearest = kPickupReach;
+  const auto& pickups = course.Pickups();
+  for (std::size_t i = 0; i < pickups.size() && i < 32; ++i) {
+    if (flight.pickups >> i & 1u) continue;
+    if (course.Progress(pickups[i]) < progress - kPickupReach / 2) continue;
+    nearest = std::min(nearest, glm::distance(at, pickups[i]));
+  }
+  return pull * nearest;
+}
+
+// The best place to catch the ball after a bounce; negative when there is none.
+float ScoreAfter(const Course& course, Flight flight, const Flight& base, float pull) {
+  float best = -1;
+  for (int j = 1; j <= kAfterSteps; ++j) {
+    FlightEvent event = StepFlight(course, flight, nullptr, kDeadlyMargin);
+    if (event == FlightEvent::Won)
+      return kFinishScore - static_cast<float>(flight.step) + Bonus(flight, base);
+    if (event == FlightEvent::Died) break;
+    if (j < kCatchAfter) continue;
+    glm::vec2 at = flight.ball.position;
+    float clearance = course.Clearance(at, kClearanceReach, flight.step, flight.broken);
+    if (clearance < kCatchClearance) continue;
+    float progress = course.Progress(at);
+    best = std::max(best, progress + kClearanceWeight * clearance + Bonus(flight, base) -
+                              PickupPull(course, flight, at, progress, pull));
+  }
+  return best;
+}
+
+bool TouchedEarly(const std::vector<Flight>& forecast, int from, int to, const DrawnLine& line) {
+  float reach = line.Reach();
+  for (int k = std::max(from, 1); k < to; ++k) {
+    if (DistanceToSegment(forecast[static_cast<std::size_t>(k)].ball.position, line.from, line.to) <
+        reach) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void Search(const Course& course, const std::vector<Flight>& forecast, const PlanRequest& request,
+            int firstStart, bool frozen, int frameOffset, const SearchGrid& grid,
+            std::vector<Candidate>& out) {
+  const int held = frozen ? firstStart + Hand::kLineReadySteps : 0;
+  const int first = frozen ? held + 1 : firstStart + Hand::kLineReadySteps;
+  const int last = std::min(static_cast<int>(forecast.size()) - 1, first + grid.window);
+  for (int c = first; c <= last; c += grid.contactStep) {
+    const int start = frozen ? firstStart : c - Hand::kLineReadySteps;
+    const BallState& at = forecast[static_cast<std::size_t>(c)].ball;
+    if (glm::length(at.velocity) < 1e-3f) continue;
+    glm::vec2 heading = glm::normalize(at.velocity);
+    for (int degrees = 0; degrees < 360; degrees += grid.degreesStep) {
+      float r = glm::radians(static_cast<float>(degrees));
+      glm::vec2 normal{std::cos(r), std::sin(r)};
+      if (glm::dot(normal, heading) > kFacing) continue;
+      for (float length : grid.lengths) {
+        DrawnLine line = LineUnder(at, normal, length);
+        if (!request.onScreen(line.from, frameOffset + start) ||
+            !request.onScreen(line.to, frameOffset + start)) {
+          continue;
+        }
+        if (TouchedEarly(forecast, start + 2, c, line)) continue;
+        Flight flight = forecast[static_cast<std::size_t>(c - 1)];
+        if (StepFlight(course, flight, &line, kDeadlyMargin) != FlightEvent::LineBounce) continue;
+        float score = ScoreAfter(course, flight, forecast.front(), request.pickupPull);
+        if (score < 0) continue;
+        out.push_back({start, c, line, flight, score,
+                       forecast[static_cast<std::size_t>(start)].ball.position});
+      }
+    }
+  }
+}
+
+// How well the ball can go on after this bounce: the best next bounce's score.
+float Deeper(const Course& course, const PlanRequest& request, const Candidate& candidate) {
+  FlightEvent ends;
+  std::vector<Flight> forecast = Forecast(course, candidate.after, 0, kForecastSteps, ends);
+  if (ends == FlightEvent::Won) return kFinishScore;
+  int firstStart = std::max(0, candidate.start + Hand::kLineSpacingFrames - candidate.contact);
+  std::vector<Candidate> next;
+  Search(course, forecast, request, firstStart, false, candidate.contact, kDeeperGrid, next);
+  float best = -1;
+  for (const Candidate& c : next) best = std::max(best, c.score);
+  return best;
+}
+
+}  // namespace
+
+bool CoastsHome(const Course& course, const BallState& ball) {
+  FlightEvent ends;
+  Forecast(course, Flight(ball, 0), 0, kForecastSteps, ends);
+  return ends == FlightEvent::Won;
+}
+
+std::optional<LinePlan> PlanLine(const Course& course, const PlanRequest& request) {
+  Flight now(request.ball, 0);
+  if (request.frozen) now.ball.velocity = glm::vec2(0);
+  const int held = request.frozen ? request.firstStart + Hand::kLineReadySteps : 0;
+  FlightEvent ends;
+  std::vector<Flight> forecast = Forecast(course, now, held, kForecastSteps + held, ends);
+  if (!request.frozen && ends == FlightEvent::Won) return std::nullopt;
+  std::vector<Candidate> candidates;
+  Search(course, forecast, request, request.firstStart, request.frozen, 0, kFirstGrid, candidates);
+  if (candidates.empty()) return std::nullopt;
+  std::sort(candidates.begin(), candidates.end(),
+            [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+  const Candidate* chosen = &candidates.front();
+  if (chosen->score < kFinishScore / 2) {
+    float bestDeeper = -1;
+    int checks = std::min(kDeeperChecks, static_cast<int>(candidates.size()));
+    for (int i = 0; i < checks; ++i) {
+      float deeper = Deeper(course, request, candidates[static_cast<std::size_t>(i)]);
+      if (deeper > bestDeeper) {
+        bestDeeper = deeper;
+        chosen = &candidates[static_cast<std::size_t>(i)];
+      }
+    }
+  }
+  return LinePlan{chosen->start, chosen->contact, chosen->line, chosen->score, chosen->atStart};
+}
+
+}  // namespace lab
