@@ -33,6 +33,11 @@ std::optional<SvgTexture> SvgTexture::Load(const std::string& path, std::string&
 SvgTexture::SvgTexture(std::vector<std::uint8_t> source, std::string name)
     : source_(std::move(source)), name_(std::move(name)) {}
 
+void SvgTexture::SetWrap(TextureWrap wrap) {
+  wrap_ = wrap;
+  if (texture_) texture_->SetWrap(wrap);
+}
+
 const Texture* SvgTexture::At(glm::ivec2 pixels) {
   pixels = glm::clamp(pixels, glm::ivec2(1), glm::ivec2(kMaxSide));
   if (broken_ || (texture_ && !FarFrom(texture_->Size(), pixels))) return texture_.get();
@@ -43,7 +48,7 @@ const Texture* SvgTexture::At(glm::ivec2 pixels) {
     broken_ = true;
     return texture_.get();
   }
-  texture_ = Texture::FromImage(*image);
+  texture_ = Texture::FromImage(*image, wrap_);
   texture_->SetName(name_);
   return texture_.get();
 }

@@ -21,6 +21,11 @@ class SvgTexture {
   static std::optional<SvgTexture> Load(const std::string& path, std::string& error);
   explicit SvgTexture(std::vector<std::uint8_t> source, std::string name = {});
 
+  // Repeat makes the picture tile when a mesh's uvs run past 0..1 (backdrops, the
+  // chequered band); the art must then be drawn to meet itself at opposite edges.
+  void SetWrap(TextureWrap wrap);
+  TextureWrap Wrap() const { return wrap_; }
+
   // The picture for showing at `pixels`; rasterised on first use and again once the
   // size has grown or shrunk by more than kResizeRatio. None when the SVG is broken.
   const Texture* At(glm::ivec2 pixels);
@@ -33,6 +38,7 @@ class SvgTexture {
   std::vector<std::uint8_t> source_;
   std::string name_;
   std::unique_ptr<Texture> texture_;
+  TextureWrap wrap_ = TextureWrap::Clamp;
   bool broken_ = false;
 };
 
