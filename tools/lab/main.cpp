@@ -5,6 +5,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "content/d_theme.h"
+#include "content/sheet_themes.h"
+#include "core/data.h"
 #include "engine/platform/command_line.h"
 #include "tools/lab/drive.h"
 #include "tools/lab/lab_game.h"
@@ -19,6 +22,9 @@ int main(int argc, char** argv) {
   app::AddLaunchOptions(cli, options.game, texts);
   cli.AddOption("--now", options.now, "The local time to start at, as 2026-03-01T12:00:00");
   cli.AddOption("--seed", seed, "The seed of the game's random generator");
+  long long theme = -1;
+  cli.AddOption("--theme", theme,
+                "The colour theme to show, by its place in the table, for pictures");
   std::string scriptPath;
   auto& drive = cli.AddSubcommand("drive", "Run a script of steps, one a line (- for stdin)");
   drive.AddPositional("FILE", scriptPath, "The script");
@@ -39,6 +45,10 @@ int main(int argc, char** argv) {
   if (!game) {
     std::fprintf(stderr, "quibbly-lab: %s\n", error.c_str());
     return 1;
+  }
+  if (theme >= 0 && theme < Data::Themes().Length()) {
+    DTheme::SetCurrent(Data::Themes().Item(static_cast<int>(theme)));
+    DTheme::RefreshThemeItems();
   }
   if (drive.Chosen()) {
     std::ifstream file;

@@ -40,7 +40,8 @@ std::unique_ptr<engine::SvgTexture> ReadTile(const std::string& path, const std:
   return tile;
 }
 
-const engine::Texture* Tile(const std::string& relativePath, const std::string& name, int pixels) {
+const engine::Texture* Tile(const std::string& relativePath, const std::string& name,
+                            glm::ivec2 pixels) {
   if (!engine::Graphics().renderer) return nullptr;  // no pictures without drawing
   auto& tiles = engine::Services().Get<TileShelf>().tiles;
   auto found = tiles.find(relativePath);
@@ -49,7 +50,7 @@ const engine::Texture* Tile(const std::string& relativePath, const std::string& 
   }
   if (!found->second) return nullptr;
   // Always asked at one size, so it is drawn once and the pointer stays valid.
-  return found->second->At(glm::ivec2(pixels));
+  return found->second->At(pixels);
 }
 
 }  // namespace
@@ -57,10 +58,10 @@ const engine::Texture* Tile(const std::string& relativePath, const std::string& 
 const engine::Texture* BackdropTile(const std::string& resourcePath) {
   std::string id = resourcePath;
   if (id.starts_with(kResourceFolder)) id.erase(0, kResourceFolder.size());
-  return Tile("backgrounds/" + id + ".svg", id, kTilePixels);
+  return Tile("backgrounds/" + id + ".svg", id, glm::ivec2(kTilePixels));
 }
 
-const engine::Texture* RepeatingArt(const std::string& name, int pixels) {
+const engine::Texture* RepeatingArt(const std::string& name, glm::ivec2 pixels) {
   return Tile(name + ".svg", name, pixels);
 }
 

@@ -3,6 +3,8 @@
 // once, at one size, as a repeating picture, so meshes can lay it out with uvs past 1.
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <string>
 
 namespace engine {
@@ -17,8 +19,8 @@ namespace app {
 const engine::Texture* BackdropTile(const std::string& resourcePath);
 
 // "props/smashy_clean" gives art/props/smashy_clean.svg as a repeating texture of
-// `pixels` a side; none as above.
-const engine::Texture* RepeatingArt(const std::string& name, int pixels);
+// `pixels`; none as above.
+const engine::Texture* RepeatingArt(const std::string& name, glm::ivec2 pixels);
 
 // Where the level's backdrop asks for its tiles; called when the camera is made.
 void InstallBackdropTiles();

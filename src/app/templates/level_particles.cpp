@@ -41,144 +41,29 @@ struct Burst {
 using Shape = engine::ParticleShape;
 
 // The slots of the level's effects, in the order InstallLevelParticles fills them.
+// clang-format off
 constexpr Burst kBursts[] = {
-    // name, art, pixels, role, count, speed, size, lifetime, spin, endSize, drag, gravity
-    // Dots that gather in to the ball as it appears.
-    {"SpawnIn",
-     "dot",
-     kSmallArtPixels,
-     Role::g_player,
-     28,
-     {-7, -4},
-     {0.15f, 0.35f},
-     {0.35f, 0.5f},
-     {0, 0},
-     0.3f,
-     1.5f,
-     {0, 0},
-     Shape::Circle,
-     2.6f},
-    // Confetti that bursts up, tumbles and falls.
-    {"Win",
-     "confetti",
-     kSmallArtPixels,
-     Role::g_finish,
-     60,
-     {6, 13},
-     {0.3f, 0.55f},
-     {1.0f, 1.6f},
-     {-720, 720},
-     0.8f,
-     1.8f,
-     {0, -14},
-     Shape::Circle,
-     0.5f},
-    // Sparkles that flare out from the coin and shrink away, turning.
-    {"Pickup",
-     "sparkle",
-     kSmallArtPixels,
-     Role::g_pickup,
-     14,
-     {2, 6},
-     {0.35f, 0.7f},
-     {0.35f, 0.6f},
-     {-240, 240},
-     0.1f,
-     3.0f,
-     {0, 0},
-     Shape::Circle,
-     0.3f},
-    // A spray of small dots off the ball along the line's normal.
-    {"BallBounce",
-     "dot",
-     kSmallArtPixels,
-     Role::g_band,
-     10,
-     {3, 8},
-     {0.1f, 0.22f},
-     {0.2f, 0.4f},
-     {0, 0},
-     0.3f,
-     4.0f,
-     {0, -6},
-     Shape::Cone,
-     0.1f},
-    // One thin ring that ripples out from where the ball met the line.
-    {"LineBounce",
-     "ring",
-     kLargeArtPixels,
-     Role::g_node,
-     1,
-     {0, 0},
-     {1, 1},
-     {0.3f, 0.3f},
-     {0, 0},
-     3.0f,
-     0.0f,
-     {0, 0},
-     Shape::Circle,
-     0.0f},
-    // Thick bubbles that spring off a bouncy wall and swell as they fade.
-    {"BouncyWall",
-     "bubble",
-     kSmallArtPixels,
-     Role::g_bouncyWall,
-     8,
-     {2, 6},
-     {0.25f, 0.5f},
-     {0.3f, 0.5f},
-     {-90, 90},
-     1.8f,
-     3.0f,
-     {0, 0},
-     Shape::Circle,
-     0.3f},
-    // Splinters that break off the wall, spin and drop.
-    {"WallSmash",
-     "shard",
-     kSmallArtPixels,
-     Role::g_smashyWall,
-     0,
-     {1, 5},
-     {0.25f, 0.55f},
-     {0.5f, 0.9f},
-     {-720, 720},
-     0.6f,
-     1.0f,
-     {0, -16},
-     Shape::Box,
-     0.5f},
-    // A spiky flash where the ball dies, that swells and fades.
-    {"BallDeathBlast",
-     "blast",
-     kLargeArtPixels,
-     Role::g_player,
-     1,
-     {0, 0},
-     {2.2f, 2.2f},
-     {0.3f, 0.3f},
-     {90, 90},
-     1.6f,
-     0.0f,
-     {0, 0},
-     Shape::Circle,
-     0.0f},
-    // The ball's bits, in the ball's and the modes' colours, flung out and falling.
-    {"BallDeath",
-     "dot",
-     kSmallArtPixels,
-     Role::g_player,
-     0,
-     {3, 10},
-     {0.15f, 0.45f},
-     {0.6f, 1.1f},
-     {0, 0},
-     0.5f,
-     2.0f,
-     {0, -12},
-     Shape::Circle,
-     0.4f},
+  // name             art         pixels           role                count speed     size            lifetime      spin        endSize drag  gravity   shape          radius
+  // Dots that gather in to the ball as it appears.
+  {"SpawnIn",        "dot",      kSmallArtPixels, Role::g_player,     28, {-7, -4}, {0.15f, 0.35f}, {0.35f, 0.5f}, {0, 0},     0.3f,  1.5f, {0, 0},   Shape::Circle, 2.6f},
+  // Confetti that bursts up, tumbles and falls.
+  {"Win",            "confetti", kSmallArtPixels, Role::g_finish,     60, {6, 13},  {0.3f, 0.55f},  {1.0f, 1.6f},  {-720, 720}, 0.8f, 1.8f, {0, -14}, Shape::Circle, 0.5f},
+  // Sparkles that flare out from the coin and shrink away, turning.
+  {"Pickup",         "sparkle",  kSmallArtPixels, Role::g_pickup,     14, {2, 6},   {0.35f, 0.7f},  {0.35f, 0.6f}, {-240, 240}, 0.1f, 3.0f, {0, 0},   Shape::Circle, 0.3f},
+  // A spray of dots off the ball along the line's normal, falling back.
+  {"BallBounce",     "dot",      kSmallArtPixels, Role::g_band,       12, {3, 8},   {0.14f, 0.3f},  {0.2f, 0.4f},  {0, 0},     0.3f,  4.0f, {0, -6},  Shape::Cone,   0.1f},
+  // One ring that ripples out from where the ball met the line.
+  {"LineBounce",     "ring",     kLargeArtPixels, Role::g_node,        1, {0, 0},   {1, 1},         {0.35f, 0.35f}, {0, 0},    4.5f,  0.0f, {0, 0},   Shape::Circle, 0.0f},
+  // Thick bubbles that spring off a bouncy wall and swell as they fade.
+  {"BouncyWall",     "bubble",   kSmallArtPixels, Role::g_bouncyWall,  8, {2, 6},   {0.25f, 0.5f},  {0.3f, 0.5f},  {-90, 90},   1.8f, 3.0f, {0, 0},   Shape::Circle, 0.3f},
+  // Splinters that break off the wall, spin and drop.
+  {"WallSmash",      "shard",    kSmallArtPixels, Role::g_smashyWall,  0, {1, 5},   {0.25f, 0.55f}, {0.5f, 0.9f},  {-720, 720}, 0.6f, 1.0f, {0, -16}, Shape::Box,    0.5f},
+  // A spiky flash where the ball dies, that swells, turns and fades.
+  {"BallDeathBlast", "blast",    kLargeArtPixels, Role::g_player,      1, {0, 0},   {2.2f, 2.2f},   {0.3f, 0.3f},  {90, 90},    1.6f, 0.0f, {0, 0},   Shape::Circle, 0.0f},
+  // The ball's bits, in the ball's and the modes' colours, flung out and falling.
+  {"BallDeath",      "dot",      kSmallArtPixels, Role::g_player,      0, {3, 10},  {0.15f, 0.45f}, {0.6f, 1.1f},  {0, 0},      0.5f, 2.0f, {0, -12}, Shape::Circle, 0.4f},
 };
+// clang-format on
 
 engine::Template BurstTemplate(const Burst& burst) {
   return {burst.name, [burst](engine::GameObject& root) {
@@ -206,7 +91,7 @@ engine::Template BurstTemplate(const Burst& burst) {
 engine::Template DeathMarkerTemplate() {
   return {"DeathPoint", [](engine::GameObject& root) {
             auto& sprite = root.AddComponent<engine::SpriteRenderer>();
-            sprite.SetArt(PropArt("disc"), glm::vec2(kMarkerSize));
+            sprite.SetArt(PropArt("props/death_marker"), glm::vec2(kMarkerSize));
             sprite.SetSortingOrder(1);
             root.AddComponent<ThemedTint>(Role::g_wall);
           }};

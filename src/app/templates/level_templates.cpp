@@ -25,7 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kBrickPixels = 96;  // a brick is a wall's width, a unit or two
+// A block is a wall's width across (about a unit) and 2.5 times that along.
+constexpr glm::ivec2 kBrickPixels{64, 160};
 constexpr int kCorridorMaskQueue = engine::Material::kShaderQueue - 1000;
 
 std::vector<fs::path> JsonFiles(const fs::path& folder) {

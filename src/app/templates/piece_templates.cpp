@@ -186,12 +186,17 @@ void Blocks(engine::GameObject& root, const PieceFile& file) {
   }
 }
 
-// A smashable wall's unit box, its uvs laid so that square bricks of the wall's
-// width stack along its length (the object's scale stretches the box to size).
+// A smashable wall's unit box, its uvs laid so that blocks of the wall's width stack
+// along its length (the object's scale stretches the box to size).
 void Bricks(engine::GameObject& wall, glm::vec2 size) {
+  constexpr float kBlockLength = 2.5f;  // in wall widths, as the block art is drawn
   const glm::vec2 extent = glm::abs(size);
   const float side = std::max(std::min(extent.x, extent.y), 0.01f);
-  const glm::vec2 bricks = glm::max(glm::round(extent / side), glm::vec2(1));
+  // The art stands upright; a wall lying across gets its blocks along x instead.
+  const bool upright = extent.y >= extent.x;
+  const glm::vec2 block =
+      upright ? glm::vec2(side, side * kBlockLength) : glm::vec2(side * kBlockLength, side);
+  const glm::vec2 bricks = glm::max(glm::round(extent / block), glm::vec2(1));
   const std::vector<glm::vec2> corners = BoxOutline({1, 1});
   std::vector<glm::vec2> uvs;
   for (glm::vec2 corner : corners) uvs.push_back((corner + 0.5f) * bricks);

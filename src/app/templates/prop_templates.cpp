@@ -89,7 +89,7 @@ std::shared_ptr<engine::Mesh> Quad(glm::vec2 size, glm::vec2 uvRepeats) {
 // the finish line can scroll it.
 std::shared_ptr<engine::Material> CheckersMaterial() {
   auto material = std::make_shared<engine::Material>();
-  material->SetMainTexture(RepeatingArt("checkers", kCheckerArtPixels));
+  material->SetMainTexture(RepeatingArt("checkers", glm::ivec2(kCheckerArtPixels)));
   return material;
 }
 

@@ -28,6 +28,14 @@ TEST_F(SvgTextureTest, RasterisesAtTheShownSizeAndAgainOnlyAfterABigChange) {
   ASSERT_TRUE(sharper);
   EXPECT_EQ(sharper->Size(), glm::ivec2(200, 200));
   EXPECT_EQ(sharper->Name(), "square");
+  // Shown at both sizes at once (three glows at different widths share one art):
+  // each size keeps its picture, so nothing is drawn anew frame after frame.
+  EXPECT_EQ(art.At({100, 100}), first);
+  EXPECT_EQ(art.At({200, 200}), sharper);
+  // Edge-on (a spinning coin) it is still drawn from a picture of some width.
+  const Texture* edgeOn = art.At({1, 100});
+  ASSERT_TRUE(edgeOn);
+  EXPECT_EQ(edgeOn->Size().x, SvgTexture::kSmallestSide);
 }
 
 TEST_F(SvgTextureTest, BrokenArtGivesNoPictureAndALoadErrorNamesTheFile) {
