@@ -47,7 +47,7 @@ constexpr Burst kBursts[] = {
   // Dots that gather in to the ball as it appears.
   {"SpawnIn",        "dot",      kSmallArtPixels, Role::g_player,     28, {-7, -4}, {0.15f, 0.35f}, {0.35f, 0.5f}, {0, 0},     0.3f,  1.5f, {0, 0},   Shape::Circle, 2.6f},
   // Confetti that bursts up, tumbles and falls.
-  {"Win",            "confetti", kSmallArtPixels, Role::g_finish,     60, {6, 13},  {0.3f, 0.55f},  {1.0f, 1.6f},  {-720, 720}, 0.8f, 1.8f, {0, -14}, Shape::Circle, 0.5f},
+  {"Win",            "confetti", kSmallArtPixels, Role::g_finish,     70, {7, 14},  {0.45f, 0.8f},  {1.0f, 1.6f},  {-720, 720}, 0.8f, 1.8f, {0, -14}, Shape::Circle, 0.5f},
   // Sparkles that flare out from the coin and shrink away, turning.
   {"Pickup",         "sparkle",  kSmallArtPixels, Role::g_pickup,     14, {2, 6},   {0.35f, 0.7f},  {0.35f, 0.6f}, {-240, 240}, 0.1f, 3.0f, {0, 0},   Shape::Circle, 0.3f},
   // A spray of dots off the ball along the line's normal, falling back.

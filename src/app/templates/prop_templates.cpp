@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/templates/backdrop_art.h"
+#include "app/templates/level_materials.h"
 #include "app/templates/prop_art.h"
 #include "app/templates/prop_themed_tint.h"
 #include "engine/graphics/camera.h"
@@ -189,6 +190,15 @@ engine::Template GameCameraTemplate() {
             renderer.SetSharedMaterial(pattern);
             renderer.SetSortingLayer(-10);
             InstallBackdropTiles();
+            // The world beyond any room or corridor, behind the pattern, in the
+            // colour of the track's outside.
+            engine::GameObject& world = root.CreateChild("World");
+            world.GetTransform().SetLocalPosition(glm::vec3(0, 0, kBackdropDepth + 1));
+            world.AddComponent<engine::MeshFilter>().SetSharedMesh(
+                Quad(glm::vec2(kBackdropSize), glm::vec2(1)));
+            auto& ground = world.AddComponent<engine::MeshRenderer>();
+            ground.SetSharedMaterial(ObstacleInnerMaterial());
+            ground.SetSortingLayer(-11);
             auto& background = backdrop.AddComponent<Background>();
             background.element = Role::g_fog;
             background.element2 = Role::g_fog2;
