@@ -38,6 +38,9 @@ constexpr float kCoinRadius = 0.55f;
 constexpr float kBandWidth = 1.2f;    // the finish line's chequered band
 constexpr float kCheckerSize = 0.6f;  // world units a square
 constexpr int kCheckerArtPixels = 64;
+constexpr float kHintLength = 5;  // the tutorial's line, in world units
+constexpr float kHintWidth = 0.3f;
+constexpr glm::ivec2 kHintArtPixels{256, 32};
 constexpr float kCameraSize = 10;     // half the view's height, in world units
 constexpr float kBackdropDepth = 50;  // behind everything the camera sees
 constexpr float kBackdropSize = 200;  // covers the widest screens at any zoom
@@ -164,9 +167,12 @@ engine::Template TutorialTemplate() {
             hint.pointB->GetTransform().SetLocalPosition(glm::vec2(3, -3));
             hint.finger = &Sprite(root, "Finger", "finger", glm::vec2(0.9f, 1.5f), 5).Object();
             engine::GameObject& line = root.CreateChild("Line");
-            line.AddComponent<engine::MeshFilter>().SetSharedMesh(Quad({5, 0.3f}, {1, 1}));
+            // Dashes that march along as the hint draws its line; the art holds five
+            // dashes over eight times its height, so the 5 by 0.3 line holds ten.
+            line.AddComponent<engine::MeshFilter>().SetSharedMesh(
+                Quad({kHintLength, kHintWidth}, {kHintLength / (8 * kHintWidth), 1}));
             auto material = std::make_shared<engine::Material>();
-            material->SetTexture("_MainTex1", nullptr);
+            material->SetMainTexture(RepeatingArt("hint_line", kHintArtPixels));
             line.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
             line.GetTransform().SetLocalPosition(glm::vec2(0.5f, -2.5f));
             hint.line = &line;
