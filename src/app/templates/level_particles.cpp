@@ -45,7 +45,7 @@ using Shape = engine::ParticleShape;
 constexpr Burst kBursts[] = {
   // name             art         pixels           role                count speed     size            lifetime      spin        endSize drag  gravity   shape          radius
   // Dots that gather in to the ball as it appears.
-  {"SpawnIn",        "dot",      kSmallArtPixels, Role::g_player,     28, {-7, -4}, {0.15f, 0.35f}, {0.35f, 0.5f}, {0, 0},     0.3f,  1.5f, {0, 0},   Shape::Circle, 2.6f},
+  {"SpawnIn",        "dot",      kSmallArtPixels, Role::g_player,     28, {-4.5f, -3}, {0.15f, 0.35f}, {0.55f, 0.75f}, {0, 0}, 0.3f, 1.5f, {0, 0},  Shape::Circle, 2.4f},
   // Confetti that bursts up, tumbles and falls.
   {"Win",            "confetti", kSmallArtPixels, Role::g_finish,     70, {7, 14},  {0.45f, 0.8f},  {1.0f, 1.6f},  {-720, 720}, 0.8f, 1.8f, {0, -14}, Shape::Circle, 0.5f},
   // Sparkles that flare out from the coin and shrink away, turning.
