@@ -23,14 +23,20 @@ inline constexpr double kFullScale = 32768.0;
 struct Row {
   int position;
   std::string_view id;
+  float volume;  // what the game plays it at
 };
 
 inline std::vector<Row> TableRows() {
-#define BUILT_SOUNDS_ROW(getter, clip, volume) #getter,
-  constexpr std::string_view kIds[] = {QUIBBLY_AUDIO_ROWS(BUILT_SOUNDS_ROW)};
+  struct Entry {
+    std::string_view id;
+    float volume;
+  };
+#define BUILT_SOUNDS_ROW(getter, clip, volume) {#getter, volume},
+  constexpr Entry kEntries[] = {QUIBBLY_AUDIO_ROWS(BUILT_SOUNDS_ROW)};
 #undef BUILT_SOUNDS_ROW
   std::vector<Row> rows;
-  for (std::size_t i = 0; i < std::size(kIds); ++i) rows.push_back({int(i), kIds[i]});
+  for (std::size_t i = 0; i < std::size(kEntries); ++i)
+    rows.push_back({int(i), kEntries[i].id, kEntries[i].volume});
   return rows;
 }
 

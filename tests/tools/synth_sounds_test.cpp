@@ -79,10 +79,13 @@ TEST(SynthSounds, NoneClipsClicksAtItsEndsOrCarriesAnOffset) {
   }
 }
 
+// Measured as the game plays them, each at its row's volume.
 TEST(SynthSounds, EachFamilyIsEvenlyLoudAndStandsAboveTheMusic) {
   std::map<std::string, std::vector<double>> families;
-  for (const Row& row : TableRows())
-    families[FamilyOf(row.id)].push_back(LoudnessDb(LoadRow(row).samples));
+  for (const Row& row : TableRows()) {
+    const double played = LoudnessDb(LoadRow(row).samples) + 20 * std::log10(row.volume);
+    families[FamilyOf(row.id)].push_back(played);
+  }
   const double music = LoudnessDb(Load(synth::kMusicFile).samples);
   ASSERT_EQ(families.size(), 5u);
   for (const auto& [family, loudness] : families) {
@@ -90,6 +93,17 @@ TEST(SynthSounds, EachFamilyIsEvenlyLoudAndStandsAboveTheMusic) {
     const auto [quietest, loudest] = std::minmax_element(loudness.begin(), loudness.end());
     EXPECT_LT(*loudest - *quietest, kMaxFamilySpreadDb);
     EXPECT_GT(*quietest - music, kEffectsOverMusicDb);
+  }
+}
+
+// The sharpest pluck over the loudest moment of the music still stays under full
+// scale, so a bounce never makes the mix clip.
+TEST(SynthSounds, AnEffectOverTheMusicLeavesHeadroom) {
+  const double musicPeak = std::pow(10, PeakDbfs(Load(synth::kMusicFile).samples) / 20);
+  for (const Row& row : TableRows()) {
+    SCOPED_TRACE(std::string(row.id));
+    const double peak = std::pow(10, PeakDbfs(LoadRow(row).samples) / 20) * row.volume;
+    EXPECT_LT(peak + musicPeak, 0.95);
   }
 }
 

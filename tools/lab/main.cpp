@@ -5,6 +5,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "content/d_theme.h"
+#include "content/sheet_themes.h"
+#include "core/data.h"
 #include "engine/platform/command_line.h"
 #include "tools/lab/bench.h"
 #include "tools/lab/drive.h"
@@ -25,6 +28,9 @@ int main(int argc, char** argv) {
   cli.AddOption("--seed", seed, "The seed of the game's random generator");
   bool blind = false;
   cli.AddFlag("--blind", blind, "Draw nothing: faster, but no shots");
+  long long theme = -1;
+  cli.AddOption("--theme", theme,
+                "The colour theme to show, by its place in the table, for pictures");
   std::string scriptPath;
   auto& drive = cli.AddSubcommand("drive", "Run a script of steps, one a line (- for stdin)");
   drive.AddPositional("FILE", scriptPath, "The script");
@@ -87,6 +93,10 @@ int main(int argc, char** argv) {
   if (!game) {
     std::fprintf(stderr, "quibbly-lab: %s\n", error.c_str());
     return 1;
+  }
+  if (theme >= 0 && theme < Data::Themes().Length()) {
+    DTheme::SetCurrent(Data::Themes().Item(static_cast<int>(theme)));
+    DTheme::RefreshThemeItems();
   }
   if (drive.Chosen()) {
     std::ifstream file;

@@ -10,8 +10,10 @@ namespace synth {
 namespace {
 
 constexpr float kLoudnessWindowSeconds = 0.1f;
-constexpr float kKneeStart = 0.7f;  // peaks above this are rounded off ...
-constexpr float kKneeRange = 0.2f;  // ... to at most kKneeStart + kKneeRange (-0.9 dBFS)
+// Peaks above the knee are rounded off to at most kKneeStart + kKneeRange (-2.5 dBFS),
+// which leaves room for the music under the sharpest pluck without the mix clipping.
+constexpr float kKneeStart = 0.55f;
+constexpr float kKneeRange = 0.2f;
 constexpr float kFadeInSeconds = 0.002f;
 constexpr float kFadeOutSeconds = 0.015f;
 

@@ -11,6 +11,6 @@ namespace synth {
 std::vector<float> RenderMusic();
 
 // dBFS of the music's loudest 100 ms: well under the effects, so they stand above it.
-inline constexpr float kMusicLoudnessDb = -24;
+inline constexpr float kMusicLoudnessDb = -27;
 
 }  // namespace synth

@@ -203,11 +203,11 @@ struct FamilyRule {
 
 // The first rule whose prefix starts the id decides; "Bouncy" stands before "Bounce".
 constexpr FamilyRule kFamilies[] = {
-    {"UI_", Family::Button, -17},
-    {"Bouncy", Family::BouncyWall, -16},
-    {"Bounce", Family::LineBounce, -16},
-    {"Smashy", Family::Smash, -16},
-    {"", Family::Event, -15},
+    {"UI_", Family::Button, -19},
+    {"Bouncy", Family::BouncyWall, -18},
+    {"Bounce", Family::LineBounce, -18},
+    {"Smashy", Family::Smash, -18},
+    {"", Family::Event, -17},
 };
 
 }  // namespace

@@ -28,6 +28,7 @@ std::span<const SoundRecipe> SoundRecipes();
 // Sounds of one family are equally loud, so that no bounce jumps out of the others.
 enum class Family { Button, LineBounce, BouncyWall, Smash, Event };
 Family FamilyOf(std::string_view id);
-float FamilyLoudnessDb(Family family);  // RMS of the loudest 100 ms, dBFS
+// RMS of the loudest 100 ms, dBFS, as the game plays it: after the row's table volume.
+float FamilyLoudnessDb(Family family);
 
 }  // namespace synth

@@ -1,7 +1,10 @@
 #include "sound_render.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <string_view>
 
+#include "content/audio_rows.h"
 #include "mastering.h"
 
 namespace synth {
@@ -11,6 +14,23 @@ namespace {
 constexpr float kEchoSeconds = 0.11f;
 constexpr float kEchoFeedback = 0.35f;
 constexpr float kRoomDecay = 0.8f;
+
+struct TableVolume {
+  std::string_view id;
+  float volume;
+};
+#define QUIBBLY_SYNTH_ROW_VOLUME(getter, clip, volume) {#getter, volume},
+constexpr TableVolume kTableVolumes[] = {QUIBBLY_AUDIO_ROWS(QUIBBLY_SYNTH_ROW_VOLUME)};
+#undef QUIBBLY_SYNTH_ROW_VOLUME
+
+// The game plays each row at its table volume; the clip is made that much louder,
+// so that every sound of a family is heard at the family's loudness.
+float TableVolumeDb(std::string_view id) {
+  for (const TableVolume& row : kTableVolumes) {
+    if (row.id == id) return 20 * std::log10(row.volume);
+  }
+  return 0;
+}
 
 std::vector<float> StepsOf(const char* text) {
   std::vector<float> steps;
@@ -41,7 +61,7 @@ std::vector<float> RenderSound(const SoundRecipe& recipe, std::uint32_t seed) {
     PlayNote(recipe.voice, note, rng, std::span(samples).subspan(start));
   }
   if (recipe.space > 0) AddSpace(samples, recipe.space);
-  Master(samples, FamilyLoudnessDb(FamilyOf(recipe.id)));
+  Master(samples, FamilyLoudnessDb(FamilyOf(recipe.id)) - TableVolumeDb(recipe.id));
   FadeEnds(samples);
   return samples;
 }

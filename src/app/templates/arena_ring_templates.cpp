@@ -161,6 +161,9 @@ void BuildRing(engine::GameObject& root, bool framed) {
   static const Frames frames;
   BuildSegments<Wall>(*level.wallsContainer, framed ? &frames : nullptr);
   BuildCorners(root, level);
+  // Marks the room for the backdrop's pattern.
+  art::Fill(root.CreateChild("Floor"), art::Box(kRingInnerHalf * 2.0f),
+            Assets::Instance().maskShader, 0);
   for (glm::vec2 point : kCoinPoints) {
     engine::GameObject& place = level.pickupContainer->CreateChild("CoinPoint");
     place.GetTransform().SetLocalPosition(point);

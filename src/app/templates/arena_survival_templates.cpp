@@ -85,6 +85,9 @@ engine::Template ArenaTemplate() {
             level.obstaclesContainer = &root.CreateChild("Obstacles");
             engine::GameObject& walls = root.CreateChild("Walls");
             for (const WallSpec& design : kWalls) BuildWall(walls, design, level);
+            // Marks the room for the backdrop's pattern; the walls cover it as they close.
+            art::Fill(root.CreateChild("Floor"), art::Box(kArenaHalf * 2.0f),
+                      Assets::Instance().maskShader, 0);
           }};
 }
 

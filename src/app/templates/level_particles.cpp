@@ -1,9 +1,12 @@
 #include "app/templates/level_particles.h"
 
+#include <string>
+
 #include "app/templates/prop_art.h"
 #include "app/templates/prop_themed_tint.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/svg_texture.h"
 
 namespace app {
 
@@ -12,71 +15,55 @@ namespace {
 using Role = DTheme::ThemeElement;
 
 constexpr float kMarkerSize = 0.6f;
+constexpr int kSmallArtPixels = 48;   // particles well under a world unit
+constexpr int kLargeArtPixels = 160;  // the ripple and the blast, a few units across
 
+// One effect of the level: the art each particle wears and how the particles move.
+// Each is told apart by its shape and its motion as well as its colour role, since
+// in the nearly monochrome themes several roles share a colour.
 struct Burst {
   const char* name;
+  const char* art;  // under art/effects
+  int artPixels;
   Role role;
-  int count;
-  engine::FloatRange speed;
-  engine::FloatRange size;
-  engine::FloatRange lifetime;
+  int count;                    // at each play
+  engine::FloatRange speed;     // negative flies inward
+  engine::FloatRange size;      // world units
+  engine::FloatRange lifetime;  // seconds
+  engine::FloatRange spin;      // degrees a second
+  float endSize;                // times the start size
+  float drag;                   // share of speed lost a second
+  glm::vec2 gravity;            // world units a second squared
   engine::ParticleShape shape;
+  float radius;  // of the circle they start within
 };
 
-// Bursts that differ only in these values.
+using Shape = engine::ParticleShape;
+
+// The slots of the level's effects, in the order InstallLevelParticles fills them.
+// clang-format off
 constexpr Burst kBursts[] = {
-    {"SpawnIn",
-     Role::g_player,
-     24,
-     {1, 4},
-     {0.15f, 0.35f},
-     {0.3f, 0.6f},
-     engine::ParticleShape::Circle},
-    {"Win", Role::g_finish, 40, {3, 9}, {0.2f, 0.45f}, {0.5f, 1.0f}, engine::ParticleShape::Circle},
-    {"Pickup",
-     Role::g_pickup,
-     16,
-     {2, 5},
-     {0.15f, 0.3f},
-     {0.3f, 0.5f},
-     engine::ParticleShape::Circle},
-    {"BallBounce",
-     Role::g_band,
-     10,
-     {3, 7},
-     {0.1f, 0.25f},
-     {0.2f, 0.4f},
-     engine::ParticleShape::Cone},
-    {"LineBounce", Role::g_node, 1, {0, 0}, {1, 1}, {0.25f, 0.25f}, engine::ParticleShape::Circle},
-    {"BouncyWall",
-     Role::g_bouncyWall,
-     12,
-     {2, 6},
-     {0.1f, 0.25f},
-     {0.2f, 0.4f},
-     engine::ParticleShape::Circle},
-    {"WallSmash",
-     Role::g_smashyWall,
-     0,
-     {1, 4},
-     {0.15f, 0.4f},
-     {0.4f, 0.8f},
-     engine::ParticleShape::Box},
-    {"BallDeathBlast",
-     Role::g_player,
-     1,
-     {0, 0},
-     {2.5f, 2.5f},
-     {0.3f, 0.3f},
-     engine::ParticleShape::Circle},
-    {"BallDeath",
-     Role::g_player,
-     0,
-     {3, 10},
-     {0.15f, 0.4f},
-     {0.5f, 1.1f},
-     engine::ParticleShape::Circle},
+  // name             art         pixels           role                count speed     size            lifetime      spin        endSize drag  gravity   shape          radius
+  // Dots that gather in to the ball as it appears.
+  {"SpawnIn",        "dot",      kSmallArtPixels, Role::g_player,     28, {-4.5f, -3}, {0.15f, 0.35f}, {0.55f, 0.75f}, {0, 0}, 0.3f, 1.5f, {0, 0},  Shape::Circle, 2.4f},
+  // Confetti that bursts up, tumbles and falls.
+  {"Win",            "confetti", kSmallArtPixels, Role::g_finish,     70, {7, 14},  {0.45f, 0.8f},  {1.0f, 1.6f},  {-720, 720}, 0.8f, 1.8f, {0, -14}, Shape::Circle, 0.5f},
+  // Sparkles that flare out from the coin and shrink away, turning.
+  {"Pickup",         "sparkle",  kSmallArtPixels, Role::g_pickup,     14, {2, 6},   {0.35f, 0.7f},  {0.35f, 0.6f}, {-240, 240}, 0.1f, 3.0f, {0, 0},   Shape::Circle, 0.3f},
+  // A spray of dots off the ball along the line's normal, falling back.
+  {"BallBounce",     "dot",      kSmallArtPixels, Role::g_band,       12, {3, 8},   {0.14f, 0.3f},  {0.2f, 0.4f},  {0, 0},     0.3f,  4.0f, {0, -6},  Shape::Cone,   0.1f},
+  // One ring that ripples out from where the ball met the line.
+  {"LineBounce",     "ring",     kLargeArtPixels, Role::g_node,        1, {0, 0},   {1, 1},         {0.35f, 0.35f}, {0, 0},    4.5f,  0.0f, {0, 0},   Shape::Circle, 0.0f},
+  // Thick bubbles that spring off a bouncy wall and swell as they fade.
+  {"BouncyWall",     "bubble",   kSmallArtPixels, Role::g_bouncyWall,  8, {2, 6},   {0.25f, 0.5f},  {0.3f, 0.5f},  {-90, 90},   1.8f, 3.0f, {0, 0},   Shape::Circle, 0.3f},
+  // Splinters that break off the wall, spin and drop.
+  {"WallSmash",      "shard",    kSmallArtPixels, Role::g_smashyWall,  0, {1, 5},   {0.25f, 0.55f}, {0.5f, 0.9f},  {-720, 720}, 0.6f, 1.0f, {0, -16}, Shape::Box,    0.5f},
+  // A spiky flash where the ball dies, that swells, turns and fades.
+  {"BallDeathBlast", "blast",    kLargeArtPixels, Role::g_player,      1, {0, 0},   {2.2f, 2.2f},   {0.3f, 0.3f},  {90, 90},    1.6f, 0.0f, {0, 0},   Shape::Circle, 0.0f},
+  // The ball's bits, in the ball's and the modes' colours, flung out and falling.
+  {"BallDeath",      "dot",      kSmallArtPixels, Role::g_player,      0, {3, 10},  {0.15f, 0.45f}, {0.6f, 1.1f},  {0, 0},      0.5f, 2.0f, {0, -12}, Shape::Circle, 0.4f},
 };
+// clang-format on
 
 engine::Template BurstTemplate(const Burst& burst) {
   return {burst.name, [burst](engine::GameObject& root) {
@@ -85,9 +72,18 @@ engine::Template BurstTemplate(const Burst& burst) {
             settings.speed = burst.speed;
             settings.size = burst.size;
             settings.lifetime = burst.lifetime;
+            settings.rotation = {0, 360};
+            settings.angularVelocity = burst.spin;
+            settings.endSize = burst.endSize;
+            settings.drag = burst.drag;
+            settings.gravity = burst.gravity;
             settings.shape = burst.shape;
+            settings.radius = burst.radius;
+            settings.box = {1, 1};     // scaled to the wall by the smash
+            settings.boxSpread = 180;  // splinters fly every way
             settings.startColor = DTheme::Current().GetColorForTheme(burst.role);
             auto& particles = root.AddComponent<engine::ParticleSystem>(settings, false);
+            particles.SetArt(PropArt(std::string("effects/") + burst.art), burst.artPixels);
             particles.SetSortingOrder(5);
           }};
 }
@@ -95,7 +91,7 @@ engine::Template BurstTemplate(const Burst& burst) {
 engine::Template DeathMarkerTemplate() {
   return {"DeathPoint", [](engine::GameObject& root) {
             auto& sprite = root.AddComponent<engine::SpriteRenderer>();
-            sprite.SetArt(PropArt("disc"), glm::vec2(kMarkerSize));
+            sprite.SetArt(PropArt("props/death_marker"), glm::vec2(kMarkerSize));
             sprite.SetSortingOrder(1);
             root.AddComponent<ThemedTint>(Role::g_wall);
           }};

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 
+#include "app/templates/backdrop_art.h"
 #include "app/templates/ball_templates.h"
 #include "app/templates/level_materials.h"
 #include "app/templates/level_particles.h"
@@ -24,6 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A block is a wall's width across (about a unit) and 2.5 times that along.
+constexpr glm::ivec2 kBrickPixels{64, 160};
+constexpr int kCorridorMaskQueue = engine::Material::kShaderQueue - 1000;
+
 std::vector<fs::path> JsonFiles(const fs::path& folder) {
   std::vector<fs::path> files;
   if (!fs::is_directory(folder)) return files;
@@ -42,9 +47,17 @@ void MakeMaterials(Assets& assets) {
   assets.smashyWallMaterialClean = made();
   assets.smashyWallMaterialCracked = made();
   assets.smashyWallMaterialVCracked = made();
+  // Bricks that crack and then break apart as the wall takes hits.
+  assets.smashyWallMaterialClean->SetMainTexture(RepeatingArt("props/smashy_clean", kBrickPixels));
+  assets.smashyWallMaterialCracked->SetMainTexture(
+      RepeatingArt("props/smashy_cracked", kBrickPixels));
+  assets.smashyWallMaterialVCracked->SetMainTexture(
+      RepeatingArt("props/smashy_broken", kBrickPixels));
   assets.maskShader = made();
   assets.maskShader->SetMask(engine::MaskMode::Write);
   assets.maskShader->SetMainColor(engine::kClear);  // marks the corridor, shows nothing
+  // Marked before anything else is drawn, so the backdrop's pattern finds the marks.
+  assets.maskShader->SetRenderQueue(kCorridorMaskQueue);
 }
 
 void Share(LevelThemedElement& theme, const Assets& assets) {

@@ -1,5 +1,8 @@
 #include "app/templates/piece_templates.h"
 
+#include <glm/common.hpp>
+
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -32,6 +35,7 @@ constexpr int kCircleSegments = 32;
 constexpr float kSmashyBounce = 0.8f;  // gives back enough to be hit again
 constexpr int kOutsideLayer = -5;      // over the corridor's backdrop
 constexpr int kFillLayer = -1;         // under the walls that outline it
+constexpr int kBeadLayer = 1;          // over the bouncy wall they stud
 
 Assets::MaterialRef SurfaceMaterial(Surface surface) {
   Assets& assets = Assets::Instance();
@@ -89,18 +93,55 @@ std::vector<glm::vec2> BoxOutline(glm::vec2 size) {
   return {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
 }
 
+// Bouncy walls carry a row of beads along them, so they read as springy by their
+// form and not by colour alone: several themes give every wall nearly one colour.
+void Beads(engine::GameObject& wall, const std::vector<glm::vec2>& points, float width,
+           bool loops) {
+  constexpr float kBeadSpacing = 0.9f;    // world units between bead centres
+  constexpr float kBeadsPerWidth = 2.4f;  // a bead's diameter, in wall widths
+  const std::vector<glm::vec2> bead = CircleOutline(width * kBeadsPerWidth / 2);
+  std::vector<glm::vec2> vertices;
+  std::vector<int> triangles;
+  auto place = [&](glm::vec2 centre) {
+    const int first = static_cast<int>(vertices.size());
+    for (glm::vec2 v : bead) vertices.push_back(centre + v);
+    for (int i = 1; i + 1 < static_cast<int>(bead.size()); ++i)
+      triangles.insert(triangles.end(), {first, first + i, first + i + 1});
+  };
+  const std::size_t segments = loops ? points.size() : points.size() - 1;
+  float walked = 0;
+  float next = kBeadSpacing / 2;  // the first bead sits half a step in
+  for (std::size_t i = 0; i < segments; ++i) {
+    const glm::vec2 a = points[i];
+    const glm::vec2 b = points[(i + 1) % points.size()];
+    const float length = glm::length(b - a);
+    for (; next < walked + length; next += kBeadSpacing) {
+      place(a + (b - a) * ((next - walked) / length));
+    }
+    walked += length;
+  }
+  if (vertices.empty()) return;
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->SetVertices(std::span<const glm::vec2>(vertices));
+  mesh->SetTriangles(triangles);
+  engine::GameObject& beads = wall.CreateChild("Beads");
+  beads.AddComponent<engine::MeshFilter>().SetSharedMesh(mesh);
+  auto& renderer = beads.AddComponent<engine::MeshRenderer>();
+  renderer.SetSharedMaterial(Assets::Instance().bouncyWallMaterial);
+  renderer.SetSortingLayer(kBeadLayer);
+}
+
 void Walls(engine::GameObject& root, const PieceFile& file) {
   engine::GameObject& walls = root.CreateChild("Walls");
   // The corridor's background walks the top lines forward and the bottom ones
   // back, so the bottom lines go in from right to left.
-  for (const PieceFile::WallLine& line : file.top) {
-    Strip(walls.CreateChild("Top"), line.points, line.width, false, SurfaceMaterial(line.surface),
-          &line.surface);
-  }
-  for (auto it = file.bottom.rbegin(); it != file.bottom.rend(); ++it) {
-    Strip(walls.CreateChild("Bottom"), it->points, it->width, false, SurfaceMaterial(it->surface),
-          &it->surface);
-  }
+  auto wall = [&walls](const char* name, const PieceFile::WallLine& line) {
+    engine::GameObject& object = walls.CreateChild(name);
+    Strip(object, line.points, line.width, false, SurfaceMaterial(line.surface), &line.surface);
+    if (line.surface == Surface::Bouncy) Beads(object, line.points, line.width, false);
+  };
+  for (const PieceFile::WallLine& line : file.top) wall("Top", line);
+  for (auto it = file.bottom.rbegin(); it != file.bottom.rend(); ++it) wall("Bottom", *it);
 }
 
 // The dark world above the top wall and below the bottom one.
@@ -140,8 +181,32 @@ void Blocks(engine::GameObject& root, const PieceFile& file) {
   for (const PieceFile::Block& block : file.blocks) {
     engine::GameObject& object = blocks.CreateChild("Block");
     Strip(object, block.outline, kRimWidth, true, SurfaceMaterial(block.surface), &block.surface);
+    if (block.surface == Surface::Bouncy) Beads(object, block.outline, kRimWidth, true);
     Fill(object.CreateChild("Inside"), block.outline, ObstacleInnerMaterial(), kFillLayer);
   }
+}
+
+// A smashable wall's unit box, its uvs laid so that blocks of the wall's width stack
+// along its length (the object's scale stretches the box to size).
+void Bricks(engine::GameObject& wall, glm::vec2 size) {
+  constexpr float kBlockLength = 2.5f;  // in wall widths, as the block art is drawn
+  const glm::vec2 extent = glm::abs(size);
+  const float side = std::max(std::min(extent.x, extent.y), 0.01f);
+  // The art stands upright; a wall lying across gets its blocks along x instead.
+  const bool upright = extent.y >= extent.x;
+  const glm::vec2 block =
+      upright ? glm::vec2(side, side * kBlockLength) : glm::vec2(side * kBlockLength, side);
+  const glm::vec2 bricks = glm::max(glm::round(extent / block), glm::vec2(1));
+  const std::vector<glm::vec2> corners = BoxOutline({1, 1});
+  std::vector<glm::vec2> uvs;
+  for (glm::vec2 corner : corners) uvs.push_back((corner + 0.5f) * bricks);
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->SetVertices(std::span<const glm::vec2>(corners));
+  mesh->SetUvs(uvs);
+  mesh->SetTriangles(engine::Triangulate(corners));
+  wall.AddComponent<engine::MeshFilter>().SetSharedMesh(mesh);
+  wall.AddComponent<engine::MeshRenderer>().SetSharedMaterial(
+      Assets::Instance().smashyWallMaterialClean);
 }
 
 void Smashables(engine::GameObject& root, const PieceFile& file) {
@@ -156,7 +221,7 @@ void Smashables(engine::GameObject& root, const PieceFile& file) {
     auto& box = object.AddComponent<engine::BoxCollider>();
     box.SetSize({1, 1});
     box.SetMaterial({0.0f, kSmashyBounce, 0.0f});
-    Fill(object, BoxOutline({1, 1}), Assets::Instance().smashyWallMaterialClean, 0);
+    Bricks(object, wall.size);
     object.AddComponent<SmashableWall>();
   }
 }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "app/templates/backdrop_art.h"
+#include "app/templates/level_materials.h"
 #include "app/templates/prop_art.h"
 #include "app/templates/prop_themed_tint.h"
 #include "engine/graphics/camera.h"
@@ -35,6 +37,10 @@ constexpr float kCoinSize = 1.1f;
 constexpr float kCoinRadius = 0.55f;
 constexpr float kBandWidth = 1.2f;    // the finish line's chequered band
 constexpr float kCheckerSize = 0.6f;  // world units a square
+constexpr int kCheckerArtPixels = 64;
+constexpr float kHintLength = 5;  // the tutorial's line, in world units
+constexpr float kHintWidth = 0.3f;
+constexpr glm::ivec2 kHintArtPixels{256, 32};
 constexpr float kCameraSize = 10;     // half the view's height, in world units
 constexpr float kBackdropDepth = 50;  // behind everything the camera sees
 constexpr float kBackdropSize = 200;  // covers the widest screens at any zoom
@@ -83,33 +89,12 @@ std::shared_ptr<engine::Mesh> Quad(glm::vec2 size, glm::vec2 uvRepeats) {
   return mesh;
 }
 
-// The chequered band as squares of two strengths of one colour, so that it needs
-// no picture to be drawn.
-std::shared_ptr<engine::Mesh> Checkers() {
-  constexpr float kFaint = 0.35f;
-  int columns = static_cast<int>(kBandWidth / kCheckerSize + 0.5f);
-  int rows = static_cast<int>(kGateHeight / kCheckerSize + 0.5f);
-  std::vector<glm::vec2> corners;
-  std::vector<engine::Color> colors;
-  std::vector<int> triangles;
-  glm::vec2 origin(-kBandWidth / 2, -kGateHeight / 2);
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) {
-      int first = static_cast<int>(corners.size());
-      glm::vec2 low = origin + glm::vec2(column, row) * kCheckerSize;
-      for (glm::vec2 corner :
-           {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)}) {
-        corners.push_back(low + corner * kCheckerSize);
-        colors.push_back(engine::Color(1, 1, 1, (row + column) % 2 == 0 ? 1 : kFaint));
-      }
-      for (int k : {0, 1, 2, 0, 2, 3}) triangles.push_back(first + k);
-    }
-  }
-  auto mesh = std::make_shared<engine::Mesh>();
-  mesh->SetVertices(std::span<const glm::vec2>(corners));
-  mesh->SetColors(colors);
-  mesh->SetTriangles(triangles);
-  return mesh;
+// The chequered band: a quad tiled with the two-by-two chequer, which repeats, so
+// the finish line can scroll it.
+std::shared_ptr<engine::Material> CheckersMaterial() {
+  auto material = std::make_shared<engine::Material>();
+  material->SetMainTexture(RepeatingArt("checkers", glm::ivec2(kCheckerArtPixels)));
+  return material;
 }
 
 void BuildCoin(engine::GameObject& root, Role role) {
@@ -143,9 +128,11 @@ engine::Template FinishLineTemplate() {
   return {"Finishline", [](engine::GameObject& root) {
             Trigger(root, "Finishline", glm::vec2(kBandWidth, kGateHeight));
             engine::GameObject& band = root.CreateChild("Checkers");
-            band.AddComponent<engine::MeshFilter>().SetSharedMesh(Checkers());
+            const float tile = 2 * kCheckerSize;  // the art holds two squares a side
+            band.AddComponent<engine::MeshFilter>().SetSharedMesh(
+                Quad({kBandWidth, kGateHeight}, {kBandWidth / tile, kGateHeight / tile}));
             auto& renderer = band.AddComponent<engine::MeshRenderer>();
-            renderer.SetSharedMaterial(std::make_shared<engine::Material>());
+            renderer.SetSharedMaterial(CheckersMaterial());
             renderer.SetSortingOrder(2);
             auto& finish = root.AddComponent<Finishline>();
             finish.element = Role::g_finish;
@@ -180,9 +167,12 @@ engine::Template TutorialTemplate() {
             hint.pointB->GetTransform().SetLocalPosition(glm::vec2(3, -3));
             hint.finger = &Sprite(root, "Finger", "finger", glm::vec2(0.9f, 1.5f), 5).Object();
             engine::GameObject& line = root.CreateChild("Line");
-            line.AddComponent<engine::MeshFilter>().SetSharedMesh(Quad({5, 0.3f}, {1, 1}));
+            // Dashes that march along as the hint draws its line; the art holds five
+            // dashes over eight times its height, so the 5 by 0.3 line holds ten.
+            line.AddComponent<engine::MeshFilter>().SetSharedMesh(
+                Quad({kHintLength, kHintWidth}, {kHintLength / (8 * kHintWidth), 1}));
             auto material = std::make_shared<engine::Material>();
-            material->SetTexture("_MainTex1", nullptr);
+            material->SetMainTexture(RepeatingArt("hint_line", kHintArtPixels));
             line.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
             line.GetTransform().SetLocalPosition(glm::vec2(0.5f, -2.5f));
             hint.line = &line;
@@ -200,8 +190,21 @@ engine::Template GameCameraTemplate() {
             backdrop.AddComponent<engine::MeshFilter>().SetSharedMesh(
                 Quad(glm::vec2(kBackdropSize), glm::vec2(kBackdropSize / 8)));
             auto& renderer = backdrop.AddComponent<engine::MeshRenderer>();
-            renderer.SetSharedMaterial(std::make_shared<engine::Material>(engine::Shader::Layered));
+            // The pattern shows only inside the corridor that the pieces mark.
+            auto pattern = std::make_shared<engine::Material>(engine::Shader::Layered);
+            pattern->SetMask(engine::MaskMode::Inside);
+            renderer.SetSharedMaterial(pattern);
             renderer.SetSortingLayer(-10);
+            InstallBackdropTiles();
+            // The world beyond any room or corridor, behind the pattern, in the
+            // colour of the track's outside.
+            engine::GameObject& world = root.CreateChild("World");
+            world.GetTransform().SetLocalPosition(glm::vec3(0, 0, kBackdropDepth + 1));
+            world.AddComponent<engine::MeshFilter>().SetSharedMesh(
+                Quad(glm::vec2(kBackdropSize), glm::vec2(1)));
+            auto& ground = world.AddComponent<engine::MeshRenderer>();
+            ground.SetSharedMaterial(ObstacleInnerMaterial());
+            ground.SetSortingLayer(-11);
             auto& background = backdrop.AddComponent<Background>();
             background.element = Role::g_fog;
             background.element2 = Role::g_fog2;

@@ -55,6 +55,9 @@ void ParticleSimulation::Spawn(glm::vec2 centre, const Color& color) {
       break;
     case ParticleShape::Box:
       offset = {random_.Range(-0.5f, 0.5f) * s.box.x, random_.Range(-0.5f, 0.5f) * s.box.y};
+      // No draw when there is no spread, so existing effects keep their sequence.
+      if (s.boxSpread > 0.0f)
+        direction = Turned(direction, random_.Range(-s.boxSpread, s.boxSpread));
       break;
   }
   Particle p;

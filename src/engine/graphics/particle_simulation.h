@@ -46,6 +46,7 @@ struct ParticleSettings {
   float radius = 0.5f;
   float coneAngle = 25.0f;  // degrees either side
   glm::vec2 box{1.0f, 1.0f};
+  float boxSpread = 0.0f;  // degrees either side of the system's direction, for Box
   glm::vec2 shapeScale{1.0f, 1.0f};
   int maxParticles = 500;
 };

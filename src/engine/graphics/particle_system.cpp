@@ -2,6 +2,7 @@
 
 #include "engine/graphics/graphics_registry.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/svg_texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/time.h"
 
@@ -50,7 +51,16 @@ void ParticleSystem::Update() {
   simulation_->Update(engine::Time::Delta());
 }
 
+void ParticleSystem::SetArt(std::shared_ptr<SvgTexture> art, int pixels) {
+  art_ = std::move(art);
+  artPixels_ = pixels;
+  material_ = std::make_shared<Material>(material_ ? *material_ : Material());
+}
+
 void ParticleSystem::Draw(Renderer& renderer, const OrthographicView&) {
+  if (simulation_->Particles().empty()) return;
+  // Rasterised at draw time, when there is a context to hold the picture.
+  if (art_) material_->SetMainTexture(art_->At(glm::ivec2(artPixels_)));
   vertices_.clear();
   indices_.clear();
   const bool textured = material_ && material_->MainTexture();

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class SvgTexture;
+
 class ParticleSystem : public Drawable {
  public:
   explicit ParticleSystem(ParticleSettings settings = {}, bool playOnAwake = false);
@@ -38,6 +40,10 @@ class ParticleSystem : public Drawable {
   const std::shared_ptr<Material>& SharedMaterial() const { return material_; }
   void SetSharedMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
+  // Draws every particle as this SVG art (white, tinted by its colour), rasterised at
+  // `pixels` a side when first drawn; the system gets a material of its own for it.
+  void SetArt(std::shared_ptr<SvgTexture> art, int pixels);
+
   void Draw(Renderer& renderer, const OrthographicView& view) override;
 
  protected:
@@ -53,6 +59,8 @@ class ParticleSystem : public Drawable {
   std::unique_ptr<ParticleSimulation> simulation_;
   Handle<ParticleSystem> subEmitter_;
   std::shared_ptr<Material> material_;
+  std::shared_ptr<SvgTexture> art_;
+  int artPixels_ = 0;
   std::vector<Vertex> vertices_;
   std::vector<std::uint32_t> indices_;
 };

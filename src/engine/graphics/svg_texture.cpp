@@ -33,19 +33,27 @@ std::optional<SvgTexture> SvgTexture::Load(const std::string& path, std::string&
 SvgTexture::SvgTexture(std::vector<std::uint8_t> source, std::string name)
     : source_(std::move(source)), name_(std::move(name)) {}
 
+void SvgTexture::SetWrap(TextureWrap wrap) {
+  wrap_ = wrap;
+  for (const auto& texture : textures_) texture->SetWrap(wrap);
+}
+
 const Texture* SvgTexture::At(glm::ivec2 pixels) {
-  pixels = glm::clamp(pixels, glm::ivec2(1), glm::ivec2(kMaxSide));
-  if (broken_ || (texture_ && !FarFrom(texture_->Size(), pixels))) return texture_.get();
+  pixels = glm::clamp(pixels, glm::ivec2(kSmallestSide), glm::ivec2(kMaxSide));
+  for (const auto& texture : textures_) {
+    if (!FarFrom(texture->Size(), pixels)) return current_ = texture.get();
+  }
+  if (broken_) return current_;
   std::string error;
   auto image = RasteriseSvg(source_, pixels, error);
   if (!image) {
     LogError("{} ({})", error, name_);
     broken_ = true;
-    return texture_.get();
+    return current_;
   }
-  texture_ = Texture::FromImage(*image);
-  texture_->SetName(name_);
-  return texture_.get();
+  textures_.push_back(Texture::FromImage(*image, wrap_));
+  textures_.back()->SetName(name_);
+  return current_ = textures_.back().get();
 }
 
 }  // namespace engine

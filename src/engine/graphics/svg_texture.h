@@ -1,6 +1,8 @@
 // SVG art kept as its source and rasterised at the size it is shown, so it stays
 // sharp at any window size and density. A new picture is made only when the shown
-// size moves well away from the rasterised one, since each costs about a millisecond.
+// size is well away from every one made so far, since each costs about a
+// millisecond: art shown at several sizes at once (glows that widen, coins that
+// spin) keeps a picture for each and draws none anew once they are made.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -21,18 +23,29 @@ class SvgTexture {
   static std::optional<SvgTexture> Load(const std::string& path, std::string& error);
   explicit SvgTexture(std::vector<std::uint8_t> source, std::string name = {});
 
-  // The picture for showing at `pixels`; rasterised on first use and again once the
-  // size has grown or shrunk by more than kResizeRatio. None when the SVG is broken.
+  // Repeat makes the picture tile when a mesh's uvs run past 0..1 (backdrops, the
+  // chequered band); the art must then be drawn to meet itself at opposite edges.
+  void SetWrap(TextureWrap wrap);
+  TextureWrap Wrap() const { return wrap_; }
+
+  // The picture for showing at `pixels`: one made earlier within kResizeRatio of it
+  // on both axes, else a new one. None when the SVG is broken. Pictures live as
+  // long as the art, so a pointer stays valid.
   const Texture* At(glm::ivec2 pixels);
-  const Texture* Current() const { return texture_.get(); }
+  const Texture* Current() const { return current_; }
   const std::string& Name() const { return name_; }
 
   static constexpr float kResizeRatio = 1.25f;
+  // Squeezed art (a coin edge-on) is drawn from a picture at least this wide, which
+  // the graphics card shrinks; far smaller ones come out as noise.
+  static constexpr int kSmallestSide = 8;
 
  private:
   std::vector<std::uint8_t> source_;
   std::string name_;
-  std::unique_ptr<Texture> texture_;
+  std::vector<std::unique_ptr<Texture>> textures_;
+  const Texture* current_ = nullptr;
+  TextureWrap wrap_ = TextureWrap::Clamp;
   bool broken_ = false;
 };
 

@@ -2,6 +2,10 @@
 
 #include <string_view>
 
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/render_texture.h"
+
 #include "offscreen_fixture.h"
 
 namespace engine::testing {
@@ -24,6 +28,14 @@ TEST_F(SvgTextureTest, RasterisesAtTheShownSizeAndAgainOnlyAfterABigChange) {
   ASSERT_TRUE(sharper);
   EXPECT_EQ(sharper->Size(), glm::ivec2(200, 200));
   EXPECT_EQ(sharper->Name(), "square");
+  // Shown at both sizes at once (three glows at different widths share one art):
+  // each size keeps its picture, so nothing is drawn anew frame after frame.
+  EXPECT_EQ(art.At({100, 100}), first);
+  EXPECT_EQ(art.At({200, 200}), sharper);
+  // Edge-on (a spinning coin) it is still drawn from a picture of some width.
+  const Texture* edgeOn = art.At({1, 100});
+  ASSERT_TRUE(edgeOn);
+  EXPECT_EQ(edgeOn->Size().x, SvgTexture::kSmallestSide);
 }
 
 TEST_F(SvgTextureTest, BrokenArtGivesNoPictureAndALoadErrorNamesTheFile) {
@@ -33,6 +45,51 @@ TEST_F(SvgTextureTest, BrokenArtGivesNoPictureAndALoadErrorNamesTheFile) {
   std::string error;
   EXPECT_FALSE(SvgTexture::Load("no/such/art.svg", error));
   EXPECT_NE(error.find("no/such/art.svg"), std::string::npos);
+}
+
+// A backdrop tile: the left half painted, the right half empty.
+constexpr std::string_view kLeftHalf =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+    R"(<rect x="0" y="0" width="5" height="10" fill="#ffffff"/></svg>)";
+
+// Draws the art across a 100-pixel square whose uvs run 0..2 across, so the tile
+// is asked for twice; returns the alpha along the middle row.
+std::vector<int> AlphaAcrossTwoTiles(Renderer& r, SvgTexture& art) {
+  Material material;
+  material.SetMainTexture(art.At({20, 20}));
+  Mesh square;
+  square.SetVertices(std::vector<glm::vec2>{{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+  square.SetUvs(std::vector<glm::vec2>{{0, 0}, {2, 0}, {2, 1}, {0, 1}});
+  square.SetTriangles(std::vector<int>{0, 1, 2, 0, 2, 3});
+  OrthographicView camera;
+  camera.SetViewport({100, 100});
+  camera.SetOrthographicSize(50.0f);
+  camera.SetPosition({50.0f, 50.0f});
+  auto target = RenderTexture::Create({100, 100});
+  r.BeginPass(camera, target.get(), kClear);
+  r.DrawMesh(square, glm::mat3(1.0f), {.material = &material, .feather = false});
+  r.EndPass();
+  const Image image = target->ReadImage();
+  std::vector<int> alpha;
+  for (int x = 0; x < 100; ++x) alpha.push_back(PixelAt(image, x, 50).a);
+  return alpha;
+}
+
+TEST_F(SvgTextureTest, RepeatingArtTilesAcrossUvsPastOneAndClampedArtDoesNot) {
+  SvgTexture tile(std::vector<std::uint8_t>(kLeftHalf.begin(), kLeftHalf.end()), "tile");
+  tile.SetWrap(TextureWrap::Repeat);
+  const std::vector<int> repeated = AlphaAcrossTwoTiles(TheRenderer(), tile);
+  // Each tile spans 50 pixels: painted, empty, painted again, empty again.
+  for (int x : {5, 20, 55, 70}) EXPECT_EQ(repeated[x], 255) << x;
+  for (int x : {30, 45, 80, 95}) EXPECT_EQ(repeated[x], 0) << x;
+  // Where the second tile meets the first, the paint runs on with no seam.
+  EXPECT_EQ(repeated[47], 0);
+  EXPECT_EQ(repeated[53], 255);
+
+  SvgTexture clamped(std::vector<std::uint8_t>(kLeftHalf.begin(), kLeftHalf.end()), "clamped");
+  const std::vector<int> once = AlphaAcrossTwoTiles(TheRenderer(), clamped);
+  EXPECT_EQ(once[20], 255);
+  EXPECT_EQ(once[70], 0);  // past the edge the empty right column is stretched out
 }
 
 }  // namespace
