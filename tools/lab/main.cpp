@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "engine/platform/command_line.h"
+#include "tools/lab/character_sheet.h"
 #include "tools/lab/drive.h"
 #include "tools/lab/lab_game.h"
 #include "tools/lab/solve.h"
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
   std::string solveLevel;
   auto& solve = cli.AddSubcommand("solve", "Let the simulated player win a level and record it");
   solve.AddPositional("LEVEL", solveLevel, "The level's id or template name");
+  std::string sheetPrefix, sheetThemes;
+  auto& sheet = cli.AddSubcommand("characters", "Draw every character, one picture per theme");
+  sheet.AddPositional("PREFIX", sheetPrefix, "Pictures go to PREFIX_THEME.png");
+  sheet.AddOption("--themes", sheetThemes, "Theme ids, comma-separated; all when absent");
   cli.RequireSubcommand();
   if (auto exit = cli.Parse(argc, argv)) return *exit;
   if (auto error = app::FinishLaunchOptions(options.game, texts)) {
@@ -52,5 +57,7 @@ int main(int argc, char** argv) {
     return lab::Drive(*game, scriptPath == "-" ? std::cin : file, std::cout) ? 0 : 1;
   }
   if (solve.Chosen()) return lab::Solve(*game, solveLevel, std::cout) ? 0 : 1;
+  if (sheet.Chosen())
+    return lab::CharacterSheet(*game, sheetPrefix, sheetThemes, std::cout) ? 0 : 1;
   return 0;
 }
