@@ -1,5 +1,7 @@
 // The characters that are animals: the tadpole, the bird, the frog, the rabbit, the
-// starfish and the fish. Their tails, wings and ears move on their own.
+// starfish and the fish. Their tails, wings and ears move on their own. What makes
+// an outline (a beak, a tail) takes the body's colour, which stands out in every
+// theme; the trail's colour only marks inside it.
 #include "app/templates/ball_looks.h"
 
 namespace app {
@@ -36,7 +38,8 @@ BallLook Birdy() {
   BallLook look{.templateName = "Player_Birdy", .art = "birdy"};
   look.parts = {{"WingLeft", "birdy_wing_left", Role::g_player, 1, {60, 104}},
                 {"WingRight", "birdy_wing_right", Role::g_player, 1, {140, 104}},
-                {"Beak", "birdy_beak", Role::g_playerTrail, 3}};
+                {"Beak", "birdy_beak", Role::g_player, 3},
+                {"Beak/Inner", "birdy_beak_inner", Role::g_playerTrail, 4}};
   look.eyeLine = 84;
   look.idle = {Keys("Body/WingLeft", P::Rotation, {{0, 0}, {0.5f, -10}, {1, 0}}),
                Keys("Body/WingRight", P::Rotation, {{0, 0}, {0.5f, 10}, {1, 0}})};
@@ -101,7 +104,8 @@ BallLook Starfish() {
 BallLook Fishy() {
   BallLook look{.templateName = "Player_Fish", .art = "fishy"};
   look.parts = {{"Fins", "fishy_fins", Role::g_player, 1, {100, 108}},
-                {"Tail", "fishy_tail", Role::g_playerTrail, 1, {100, 146}}};
+                {"Tail", "fishy_tail", Role::g_player, 0, {100, 146}},
+                {"Tail/Inner", "fishy_tail_inner", Role::g_playerTrail, 1, {100, 146}}};
   look.eyeLine = 76;
   look.idleSeconds = 0.8f;
   look.idle = {Wag("Body/Tail", 12, 0.8f),

@@ -33,14 +33,17 @@ BallLook SportsBall() {
 }
 
 // The ring's far half passes behind the planet and its near half in front; a moon
-// circles the whole.
+// circles the whole. The ring and the moon take the body's colour, which stands out
+// in every theme, and the ring carries a stripe of the trail's.
 BallLook Orbiter() {
   BallLook look{.templateName = "Player_Orbiter", .art = "orbiter"};
   look.parts = {
-      {"RingBack", "orbiter_ring_back", Role::g_playerTrail, 0},
-      {"RingFront", "orbiter_ring_front", Role::g_playerTrail, 3},
-      {"Orbit", "", Role::g_playerTrail, 4},
-      {"Orbit/Moon", "orbiter_moon", Role::g_playerTrail, 4},
+      {"RingBack", "orbiter_ring_back", Role::g_player, 0},
+      {"RingBack/Stripe", "orbiter_ring_back_stripe", Role::g_playerTrail, 1},
+      {"RingFront", "orbiter_ring_front", Role::g_player, 3},
+      {"RingFront/Stripe", "orbiter_ring_front_stripe", Role::g_playerTrail, 4},
+      {"Orbit", "", Role::g_player, 4},
+      {"Orbit/Moon", "orbiter_moon", Role::g_player, 4},
   };
   look.eyeLine = 86;
   look.idleSeconds = 4;
