@@ -10,6 +10,7 @@
 #include "core/data.h"
 #include "engine/platform/command_line.h"
 #include "tools/lab/bench.h"
+#include "tools/lab/character_sheet.h"
 #include "tools/lab/drive.h"
 #include "tools/lab/lab_game.h"
 #include "tools/lab/level_map.h"
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
   auto& monkey = cli.AddSubcommand("monkey", "Play carelessly at random, then check the way home");
   monkey.AddOption("--frames", monkeyFrames, "How many frames to play");
   monkey.AddFlag("--advanced", monkeyAdvanced, "Start from a player far along");
+  std::string sheetPrefix, sheetThemes;
+  auto& sheet = cli.AddSubcommand("characters", "Draw every character, one picture per theme");
+  sheet.AddPositional("PREFIX", sheetPrefix, "Pictures go to PREFIX_THEME.png");
+  sheet.AddOption("--themes", sheetThemes, "Theme ids, comma-separated; all when absent");
   cli.RequireSubcommand();
   if (auto exit = cli.Parse(argc, argv)) return *exit;
   if (auto error = app::FinishLaunchOptions(options.game, texts)) {
@@ -113,5 +118,7 @@ int main(int argc, char** argv) {
     std::string file = !mapOut.empty() ? mapOut : !mapFile.empty() ? mapFile : mapName + ".png";
     return lab::DrawMap(mapName, file, std::cout) ? 0 : 1;
   }
+  if (sheet.Chosen())
+    return lab::CharacterSheet(*game, sheetPrefix, sheetThemes, std::cout) ? 0 : 1;
   return 0;
 }

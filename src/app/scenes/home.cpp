@@ -17,9 +17,12 @@ constexpr glm::vec2 kTitleBox{560, 170};
 constexpr glm::vec2 kLogoAt{-40, 185};
 constexpr glm::vec2 kLineSize{480, 12};
 constexpr float kLineDot = 22;
-constexpr glm::vec2 kBallAt{250, 110};  // from the logo's centre
+constexpr glm::vec2 kBallAt{330, 110};  // from the logo's centre, clear of the title
 constexpr float kBallHolder = 70;
-constexpr glm::vec2 kTrailSize{30, 190};
+// The trail sweeps up from the line's end to the ball: its art's box, and the ball's
+// place in it from the box's centre.
+constexpr glm::vec2 kTrailSize{150, 220};
+constexpr glm::vec2 kBallInTrail{43, 78};
 constexpr float kIntroSeconds = 1.1f;
 constexpr float kSideButtonX = 197;
 constexpr float kSideButtonY = -130;
@@ -67,16 +70,16 @@ void BuildLogo(HomeScreen& screen) {
       Panel(line.Object(), "End", Centre(x, 0), glm::vec2(kLineDot), Role::ui_panelText,
             kLineDot / 2);
     }
-    auto& trail = Widget(logo, "Trail", Centre(kBallAt.x - 45, kBallAt.y - 95), kTrailSize, false,
+    glm::vec2 trailAt = kBallAt - kBallInTrail;
+    auto& trail = Widget(logo, "Trail", Centre(trailAt.x, trailAt.y), kTrailSize, false,
                          [](engine::GameObject& object) {
                            auto& image = object.AddComponent<SvgImage>();
-                           image.SetArt(RoundedRectArt(kTrailSize, kTrailSize.x / 2));
+                           image.SetArt(LoadSvgSource("art/logo_trail.svg"));
                            image.SetType(engine::ui::ImageType::Filled);
                            image.SetFillMethod(engine::ui::FillMethod::Vertical);
                            image.SetRaycastTarget(false);
                            object.AddComponent<UIThemedElement>().element = Role::ui_superButton;
                          });
-    trail.GetTransform().SetLocalRotation(-25);
     auto& ball = Widget(logo, "Ball", Centre(kBallAt.x, kBallAt.y), glm::vec2(kBallHolder), false,
                         [](engine::GameObject& object) {
                           object.AddComponent<engine::ui::Image>();  // switched off by the logo

@@ -12,7 +12,7 @@ class SvgTexture;
 
 namespace app {
 
-// "ball_body" reads art/ball_body.svg; none (logged) when the file can't be read.
+// "coin" reads art/coin.svg; none (logged) when the file can't be read.
 std::shared_ptr<engine::SvgTexture> PropArt(const std::string& name);
 
 }  // namespace app

@@ -4,9 +4,11 @@
 #include "content/d_character.h"
 #include "content/d_theme.h"
 #include "content/sheet_audio_set.h"
+#include "core/assets.h"
 #include "core/data.h"
 #include "core/game_settings.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect_transform.h"
 #include "ui/screens/customise_screen.h"
@@ -25,18 +27,27 @@ void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
-// The icon area shows the character's ball as the canvas draws it; the world's ball
-// sprites can't be drawn by the canvas's camera.
+// The icon area shows the character's menu ball, which the canvas can draw; the
+// world's ball sprites can't be drawn by the canvas's camera. The plain ball drawn
+// with the tile stays only when the character has no menu ball.
 void CustomiseButton::InitCharacter(const DCharacter& row) {
   buttonType = CustomiseButtonType::Character;
   character = &row;
   for (auto& swatch : themePreviews) {
     if (engine::ui::Image* image = swatch.Get()) image->Object().SetActive(false);
   }
-  if (engine::ui::RectTransform* area = iconRoot.Get()) {
-    area->Object().SetActive(true);
+  engine::ui::RectTransform* area = iconRoot.Get();
+  if (!area) return;
+  area->Object().SetActive(true);
+  const engine::Template* uiBall =
+      Assets::IsInstantiated() ? Assets::Instance().GetUIBall(row) : nullptr;
+  if (!uiBall) {
     area->GetTransform().SetLocalRotation(kIconBallTurn);
+    return;
   }
+  for (const auto& plain : area->Object().Children()) plain->SetActive(false);
+  engine::GameObject& made = GetWorld().Instantiate(*uiBall, &area->Object());
+  made.GetTransform().SetLocalScale(glm::vec2(area->Width() / kMenuBallWidth));
 }
 
 void CustomiseButton::InitTheme(const DTheme& row) {

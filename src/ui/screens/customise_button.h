@@ -22,7 +22,8 @@ enum class CustomiseButtonType { Character = 0, Theme = 1 };
 
 class CustomiseButton : public TweenButton {
  public:
-  static constexpr float kIconBallTurn = -45;  // degrees
+  static constexpr float kIconBallTurn = -45;   // degrees
+  static constexpr float kMenuBallWidth = 150;  // a menu ball's reach at scale 1, wings and all
 
   CustomiseButtonType buttonType = CustomiseButtonType::Character;
   bool locked = false;
