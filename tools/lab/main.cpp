@@ -8,6 +8,7 @@
 #include "engine/platform/command_line.h"
 #include "tools/lab/drive.h"
 #include "tools/lab/lab_game.h"
+#include "tools/lab/shots.h"
 #include "tools/lab/solve.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
   std::string solveLevel;
   auto& solve = cli.AddSubcommand("solve", "Let the simulated player win a level and record it");
   solve.AddPositional("LEVEL", solveLevel, "The level's id or template name");
+  lab::ShotsOptions shotsOptions;
+  auto& shots = lab::AddShotsCommand(cli, shotsOptions);
   cli.RequireSubcommand();
   if (auto exit = cli.Parse(argc, argv)) return *exit;
   if (auto error = app::FinishLaunchOptions(options.game, texts)) {
@@ -33,6 +36,12 @@ int main(int argc, char** argv) {
   }
   if (seed >= 0) options.seed = seed;
   if (solve.Chosen()) options.game.level = solveLevel;
+  if (shots.Chosen()) {
+    if (auto error = lab::PrepareShots(shotsOptions, options)) {
+      std::fprintf(stderr, "quibbly-lab: %s\n", error->c_str());
+      return 2;
+    }
+  }
 
   std::string error;
   auto game = lab::LabGame::Start(options, error);
@@ -52,5 +61,6 @@ int main(int argc, char** argv) {
     return lab::Drive(*game, scriptPath == "-" ? std::cin : file, std::cout) ? 0 : 1;
   }
   if (solve.Chosen()) return lab::Solve(*game, solveLevel, std::cout) ? 0 : 1;
+  if (shots.Chosen()) return lab::Shots(*game, shotsOptions, std::cout) ? 0 : 1;
   return 0;
 }

@@ -31,7 +31,8 @@ constexpr glm::vec2 kProgressAt{230, -70};
 constexpr glm::vec2 kPointsAt{-200, -80};
 constexpr float kSmallText = 24;
 constexpr float kCountText = 40;
-constexpr float kBadgeSize = 34;
+constexpr float kBadgeSize = 30;
+constexpr float kBadgeCorner = 0.36f;  // of the button's size, out from its centre each way
 
 using P = engine::AnimatedProperty;
 
@@ -242,12 +243,13 @@ void BuildCustomiseScreen(engine::GameObject& ui) {
 }
 
 void AddCustomiseBadge(const ButtonParts& customiseButton) {
-  if (!customiseButton.feel) return;
-  float size =
-      customiseButton.feel->Object().GetComponent<engine::ui::RectTransform>()->SizeDelta().x;
-  float corner = size * 0.36f;
+  if (!customiseButton.feel || !customiseButton.holder) return;
+  // The button's own object stretches over its holder, which carries the size.
+  auto* holder = customiseButton.holder->GetComponent<engine::ui::RectTransform>();
+  float corner = holder ? holder->SizeDelta().x * kBadgeCorner : 0;
   Widget(customiseButton.feel->Object(), "CustomiseAlert", Centre(corner, corner),
          glm::vec2(kBadgeSize), false, [](engine::GameObject& object) {
+           object.AddComponent<engine::ui::CanvasGroup>();  // the pulse tween looks for one
            auto& disc = object.AddComponent<SvgImage>();
            disc.SetArt(RoundedRectArt(glm::vec2(kBadgeSize), kBadgeSize / 2));
            disc.SetRaycastTarget(false);
