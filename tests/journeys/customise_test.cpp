@@ -14,7 +14,10 @@
 #include "core/game_settings.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/image.h"
+#include "services/publisher/mumbril.h"
 #include "support/headless_game.h"
+#include "text/language_names.h"
+#include "text/translation.h"
 #include "ui/screens/customise_alert.h"
 
 namespace {
@@ -126,6 +129,32 @@ TEST(SettingsJourney, OnlyAHeldEraseWipesProgressAndTheGameTakesTheFirstThemeAga
   EXPECT_EQ(GameSettings::CoinsCollected(), 0);
   EXPECT_EQ(&DTheme::Current(), &Data::Themes().Item(0));
   EXPECT_FALSE(GameSettings::CheckThemeUnlocked(&Data::Themes().Item(6)));
+}
+
+TEST(SettingsJourney, EachLanguageIsChosenByItsButtonAndSoundAndMusicMuteByTheirSwitches) {
+  test_support::TempFolder folder("languages-journey");
+  auto game = test_support::StartHeadlessGame(folder.Path());
+  Player player(*game);
+  player.Wait(1.5);
+  ASSERT_TRUE(player.Tap("OnClickSettings"));
+  player.Wait(kScreenSeconds);
+  for (eLanguage language : kAllLanguages) {
+    std::string name(LanguageName(language));
+    ASSERT_TRUE(player.Tap("OnClickLanguages")) << name;
+    player.Wait(kScreenSeconds);
+    ASSERT_TRUE(player.Tap("Language_" + name)) << name;
+    player.Wait(kScreenSeconds);
+    EXPECT_EQ(DTranslation::Language(), language);
+    EXPECT_EQ(player.Screen(), "Settings") << name;
+  }
+
+  ASSERT_TRUE(player.Tap("ToggleSound"));
+  ASSERT_TRUE(player.Tap("ToggleMusic"));
+  EXPECT_EQ(Mumbril::GameSoundFxVolume(), 0);
+  EXPECT_EQ(Mumbril::GameMusicVolume(), 0);
+  ASSERT_TRUE(player.Tap("ToggleMusic"));
+  EXPECT_EQ(Mumbril::GameMusicVolume(), 1);
+  EXPECT_EQ(Mumbril::GameSoundFxVolume(), 0);
 }
 
 }  // namespace
