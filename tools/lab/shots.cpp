@@ -33,7 +33,7 @@ constexpr double kFallSeconds = 6;         // the ball falls past the line and d
 
 // One thing the walk does, as a player would.
 struct Step {
-  enum class Kind { Tap, Wait, Back, Line } kind;
+  enum class Kind { Tap, Hold, Wait, Back, Line } kind;
   const char* button = "";
   double seconds = 0;
 };
@@ -41,6 +41,7 @@ Step Tap(const char* button, double then = kScreenSeconds) {
   return {Step::Kind::Tap, button, then};
 }
 Step Wait(double seconds) { return {Step::Kind::Wait, "", seconds}; }
+Step Hold(const char* button, double seconds) { return {Step::Kind::Hold, button, seconds}; }
 Step Back() { return {Step::Kind::Back, "", kScreenSeconds}; }
 // A short line high on the right, away from the ball: the run starts and the ball
 // falls past it.
@@ -67,10 +68,13 @@ const std::vector<Stop>& Walk() {
       {nullptr, "Home", {Back()}},
       {"mode-select", "ModeSelect", {Tap("OnClickPlay")}},
       {"level-select", "LevelSelect", {Tap("OnClickSetLevels")}},
-      {"game", "Game", {Tap("Level1", 2.5)}},
+      {"game", "Game", {Tap("Level*", 2.5)}},
       {"pause", "Game", {LineAwayFromTheBall(), Tap("PauseButtonClicked", 0.8)}},
       {"game-end", "GameEnd", {Tap("ResumeClicked", kCountdownSeconds), Wait(kFallSeconds)}},
       {nullptr, "Home", {Tap("OnClickHome")}},
+      // Erased, the next walk starts like the first: the level list opens at level 1.
+      {nullptr, "Settings", {Tap("OnClickSettings"), Hold("ResetGameData", 2.3)}},
+      {nullptr, "Home", {Back()}},
   };
   return walk;
 }
@@ -193,6 +197,11 @@ class Photographer {
       case Step::Kind::Tap:
         if (!Press(step.button)) return std::string("no visible button named ") + step.button;
         break;
+      case Step::Kind::Hold:
+        if (!Press(step.button, step.seconds)) {
+          return std::string("no visible button named ") + step.button;
+        }
+        return {};
       case Step::Kind::Back:
         lab_.Back();
         lab_.Frames(1);
@@ -207,11 +216,11 @@ class Photographer {
     return {};
   }
 
-  bool Press(const std::string& name) {
+  bool Press(const std::string& name, double seconds = kTapSeconds) {
     for (const auto& button : app::Inspect(lab_.Game()).buttons) {
-      if (button.name != name) continue;
+      if (button.name != Visible(name)) continue;
       lab_.Press(button.pixels);
-      lab_.Seconds(kTapSeconds);
+      lab_.Seconds(seconds);
       lab_.Release(button.pixels);
       lab_.Frames(1);
       return true;
@@ -231,6 +240,24 @@ class Photographer {
     }
     lab_.Release(to);
     lab_.Frames(1);
+  }
+
+  // "Level*" is the lowest-numbered level tile in view: the list opens at the set last
+  // played, which moves on as the walk is repeated.
+  std::string Visible(const std::string& name) {
+    if (name.empty() || name.back() != '*') return name;
+    std::string prefix = name.substr(0, name.size() - 1);
+    std::string best;
+    int lowest = 0;
+    for (const auto& button : app::Inspect(lab_.Game()).buttons) {
+      if (button.name.rfind(prefix, 0) != 0) continue;
+      int number = 0;
+      const char* digits = button.name.data() + prefix.size();
+      auto read = std::from_chars(digits, button.name.data() + button.name.size(), number);
+      if (read.ec != std::errc() || read.ptr != button.name.data() + button.name.size()) continue;
+      if (best.empty() || number < lowest) best = button.name, lowest = number;
+    }
+    return best;
   }
 
   LabGame& lab_;
