@@ -33,7 +33,7 @@ constexpr double kFallSeconds = 6;         // the ball falls past the line and d
 
 // One thing the walk does, as a player would.
 struct Step {
-  enum class Kind { Tap, Hold, Wait, Back, Line } kind;
+  enum class Kind { Tap, Hold, Wait, Back, Line, Swipe } kind;
   const char* button = "";
   double seconds = 0;
 };
@@ -46,6 +46,8 @@ Step Back() { return {Step::Kind::Back, "", kScreenSeconds}; }
 // A short line high on the right, away from the ball: the run starts and the ball
 // falls past it.
 Step LineAwayFromTheBall() { return {Step::Kind::Line, "", 0.2}; }
+// The level list opens at the set last played; a long swipe brings back the first set.
+Step SwipeToTheFirstLevels() { return {Step::Kind::Swipe, "", 1}; }
 
 // A place on the walk: the picture taken there (none on the way back), the screen the
 // player must see, and the steps that lead there from the place before.
@@ -68,7 +70,7 @@ const std::vector<Stop>& Walk() {
       {nullptr, "Home", {Back()}},
       {"mode-select", "ModeSelect", {Tap("OnClickPlay")}},
       {"level-select", "LevelSelect", {Tap("OnClickSetLevels")}},
-      {"game", "Game", {Tap("Level*", 2.5)}},
+      {"game", "Game", {SwipeToTheFirstLevels(), Tap("Level1", 2.5)}},
       {"pause", "Game", {LineAwayFromTheBall(), Tap("PauseButtonClicked", 0.8)}},
       {"game-end", "GameEnd", {Tap("ResumeClicked", kCountdownSeconds), Wait(kFallSeconds)}},
       {nullptr, "Home", {Tap("OnClickHome")}},
@@ -207,7 +209,11 @@ class Photographer {
         lab_.Frames(1);
         break;
       case Step::Kind::Line:
-        Line();
+        Line({0.66f, 0.27f}, {0.75f, 0.27f});
+        break;
+      case Step::Kind::Swipe:
+        Line({0.15f, 0.5f}, {0.95f, 0.5f});
+        Line({0.15f, 0.5f}, {0.95f, 0.5f});
         break;
       case Step::Kind::Wait:
         break;
@@ -218,7 +224,7 @@ class Photographer {
 
   bool Press(const std::string& name, double seconds = kTapSeconds) {
     for (const auto& button : app::Inspect(lab_.Game()).buttons) {
-      if (button.name != Visible(name)) continue;
+      if (button.name != name) continue;
       lab_.Press(button.pixels);
       lab_.Seconds(seconds);
       lab_.Release(button.pixels);
@@ -228,10 +234,11 @@ class Photographer {
     return false;
   }
 
-  void Line() {
+  // A finger drawn from one share of the screen to another over a few frames.
+  void Line(glm::vec2 fromShare, glm::vec2 toShare) {
     glm::vec2 screen(lab_.Platform().ScreenSize());
-    glm::vec2 from = screen * glm::vec2(0.66f, 0.27f);
-    glm::vec2 to = screen * glm::vec2(0.75f, 0.27f);
+    glm::vec2 from = screen * fromShare;
+    glm::vec2 to = screen * toShare;
     constexpr int kFrames = 8;
     lab_.Press(from);
     for (int i = 1; i <= kFrames; ++i) {
@@ -240,24 +247,6 @@ class Photographer {
     }
     lab_.Release(to);
     lab_.Frames(1);
-  }
-
-  // "Level*" is the lowest-numbered level tile in view: the list opens at the set last
-  // played, which moves on as the walk is repeated.
-  std::string Visible(const std::string& name) {
-    if (name.empty() || name.back() != '*') return name;
-    std::string prefix = name.substr(0, name.size() - 1);
-    std::string best;
-    int lowest = 0;
-    for (const auto& button : app::Inspect(lab_.Game()).buttons) {
-      if (button.name.rfind(prefix, 0) != 0) continue;
-      int number = 0;
-      const char* digits = button.name.data() + prefix.size();
-      auto read = std::from_chars(digits, button.name.data() + button.name.size(), number);
-      if (read.ec != std::errc() || read.ptr != button.name.data() + button.name.size()) continue;
-      if (best.empty() || number < lowest) best = button.name, lowest = number;
-    }
-    return best;
   }
 
   LabGame& lab_;
