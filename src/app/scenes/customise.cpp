@@ -22,6 +22,7 @@ constexpr float kTileStep = 134;
 constexpr float kSelectedRing = 8;
 constexpr float kIconSize = 74;
 constexpr float kSwatchDot = 30;
+constexpr float kLockDisc = 40;
 constexpr float kCharacterRowY = -25;
 constexpr float kThemeRowY = -175;
 constexpr float kRowHeight = 140;
@@ -103,9 +104,15 @@ engine::ui::RectTransform& MenuBall(engine::GameObject& face) {
   return icon;
 }
 
-engine::GameObject& Overlay(engine::GameObject& face, const char* name, Role lockRole) {
+// A lock on a disc in the tile's lower right corner, clear of the ball or swatches it
+// sits over: the disc keeps the lock readable whatever colours lie beneath.
+engine::GameObject& Overlay(engine::GameObject& face, const char* name, Role discRole,
+                            Role lockRole) {
   auto& root = Widget(face, name, Centre(0, 0), kTileSize, false);
-  Picture(root.Object(), Icon::Lock, Centre(0, 0), kIconSize * 0.6f, lockRole);
+  const float corner = kTileSize.x / 2 - kLockDisc / 2 - 4;
+  Panel(root.Object(), "Disc", Centre(corner, -corner), glm::vec2(kLockDisc), discRole,
+        kLockDisc / 2);
+  Picture(root.Object(), Icon::Lock, Centre(corner, -corner), kLockDisc * 0.55f, lockRole);
   return root.Object();
 }
 
@@ -116,8 +123,10 @@ engine::Template CustomiseTile() {
             auto& rect = root.AddComponent<engine::ui::RectTransform>();
             rect.SetAnchors({0, 0.5f}, {0, 0.5f});
             rect.SetSizeDelta(kTileSize);
+            // Text colours read on every backdrop; a theme's bright button colour may
+            // be its tiles' own.
             auto& ring = Panel(root, "Selected", Centre(0, 0), kTileSize + 2 * kSelectedRing,
-                               Role::ui_superButton, kPanelRadius + kSelectedRing);
+                               Role::ui_panelText, kPanelRadius + kSelectedRing);
             ButtonParts parts =
                 Tile<CustomiseButton>(root, "Tile", Centre(0, 0), kTileSize, Role::ui_button, {});
             auto* tile = static_cast<CustomiseButton*>(parts.feel);
@@ -135,8 +144,9 @@ engine::Template CustomiseTile() {
             tile->iconRoot = &MenuBall(face);
             tile->unlockedRoot =
                 Widget(face, "Unlocked", Centre(0, 0), kTileSize, false).Object().GetHandle();
-            tile->lockedRoot = Overlay(face, "Locked", Role::ui_panelText2).GetHandle();
-            tile->unlockableRoot = Overlay(face, "Unlockable", Role::ui_accent).GetHandle();
+            tile->lockedRoot = Overlay(face, "Locked", Role::ui_button, Role::ui_icon).GetHandle();
+            tile->unlockableRoot =
+                Overlay(face, "Unlockable", Role::ui_accent, Role::ui_accent2).GetHandle();
             engine::Handle<CustomiseButton> target(tile);
             parts.button->OnClick().AddListener([target] {
               if (CustomiseButton* live = target.Get()) live->OnClick();
