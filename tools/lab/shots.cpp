@@ -268,7 +268,8 @@ void UseLanguage(eLanguage language) {
 engine::CommandLine& AddShotsCommand(engine::CommandLine& cli, ShotsOptions& options) {
   auto& shots = cli.AddSubcommand(
       "shots", "Pictures of every screen in chosen themes, languages and window sizes");
-  shots.AddPositional("DIR", options.folder, "The folder the pictures go into");
+  shots.AddPositional("DIR", options.folder,
+                      "The folder the pictures go into; the game plays on DIR/progress");
   shots.AddOption("--themes", options.themes,
                   "Theme numbers (1 to 12) or ids, comma-separated, or all", options.themes);
   shots.AddOption("--languages", options.languages,
@@ -291,6 +292,13 @@ std::optional<std::string> PrepareShots(const ShotsOptions& options, LabOptions&
   std::error_code failed;
   std::filesystem::create_directories(options.folder, failed);
   if (failed) return "cannot make the folder " + options.folder + ": " + failed.message();
+  // The walk erases all progress between passes: it plays on a fresh folder of its own,
+  // never on a player's.
+  const std::filesystem::path progress = std::filesystem::path(options.folder) / "progress";
+  std::filesystem::remove_all(progress, failed);
+  std::filesystem::create_directories(progress, failed);
+  if (failed) return "cannot make the folder " + progress.string() + ": " + failed.message();
+  lab.game.dataDir = progress.string();
   return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // `quibbly-lab shots DIR`: walks every screen by touches, as a player would, and takes
 // a picture of each in the chosen themes, languages and window shapes, so that a maker
-// can judge by eye whether every screen reads well in every theme.
+// can judge by eye whether every screen reads well in every theme. It plays on a fresh
+// data folder inside DIR and erases it between passes, so a walk always starts alike.
 #pragma once
 
 #include <iosfwd>
