@@ -16,6 +16,7 @@
 #include "tools/lab/level_map.h"
 #include "tools/lab/monkey.h"
 #include "tools/lab/proofs.h"
+#include "tools/lab/shots.h"
 #include "tools/lab/solve.h"
 
 int main(int argc, char** argv) {
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
   auto& sheet = cli.AddSubcommand("characters", "Draw every character, one picture per theme");
   sheet.AddPositional("PREFIX", sheetPrefix, "Pictures go to PREFIX_THEME.png");
   sheet.AddOption("--themes", sheetThemes, "Theme ids, comma-separated; all when absent");
+  lab::ShotsOptions shotsOptions;
+  auto& shots = lab::AddShotsCommand(cli, shotsOptions);
   cli.RequireSubcommand();
   if (auto exit = cli.Parse(argc, argv)) return *exit;
   if (auto error = app::FinishLaunchOptions(options.game, texts)) {
@@ -75,6 +78,12 @@ int main(int argc, char** argv) {
       return game;
     };
     return lab::RunMonkey(launch, run, std::cout) ? 0 : 1;
+  }
+  if (shots.Chosen()) {
+    if (auto error = lab::PrepareShots(shotsOptions, options)) {
+      std::fprintf(stderr, "quibbly-lab: %s\n", error->c_str());
+      return 2;
+    }
   }
 
   if (bench.Chosen()) {
@@ -120,5 +129,6 @@ int main(int argc, char** argv) {
   }
   if (sheet.Chosen())
     return lab::CharacterSheet(*game, sheetPrefix, sheetThemes, std::cout) ? 0 : 1;
+  if (shots.Chosen()) return lab::Shots(*game, shotsOptions, std::cout) ? 0 : 1;
   return 0;
 }

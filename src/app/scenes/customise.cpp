@@ -22,6 +22,7 @@ constexpr float kTileStep = 134;
 constexpr float kSelectedRing = 8;
 constexpr float kIconSize = 74;
 constexpr float kSwatchDot = 30;
+constexpr float kLockDisc = 40;
 constexpr float kCharacterRowY = -25;
 constexpr float kThemeRowY = -175;
 constexpr float kRowHeight = 140;
@@ -31,7 +32,8 @@ constexpr glm::vec2 kProgressAt{230, -70};
 constexpr glm::vec2 kPointsAt{-200, -80};
 constexpr float kSmallText = 24;
 constexpr float kCountText = 40;
-constexpr float kBadgeSize = 34;
+constexpr float kBadgeSize = 30;
+constexpr float kBadgeCorner = 0.36f;  // of the button's size, out from its centre each way
 
 using P = engine::AnimatedProperty;
 
@@ -102,9 +104,15 @@ engine::ui::RectTransform& MenuBall(engine::GameObject& face) {
   return icon;
 }
 
-engine::GameObject& Overlay(engine::GameObject& face, const char* name, Role lockRole) {
+// A lock on a disc in the tile's lower right corner, clear of the ball or swatches it
+// sits over: the disc keeps the lock readable whatever colours lie beneath.
+engine::GameObject& Overlay(engine::GameObject& face, const char* name, Role discRole,
+                            Role lockRole) {
   auto& root = Widget(face, name, Centre(0, 0), kTileSize, false);
-  Picture(root.Object(), Icon::Lock, Centre(0, 0), kIconSize * 0.6f, lockRole);
+  const float corner = kTileSize.x / 2 - kLockDisc / 2 - 4;
+  Panel(root.Object(), "Disc", Centre(corner, -corner), glm::vec2(kLockDisc), discRole,
+        kLockDisc / 2);
+  Picture(root.Object(), Icon::Lock, Centre(corner, -corner), kLockDisc * 0.55f, lockRole);
   return root.Object();
 }
 
@@ -115,8 +123,10 @@ engine::Template CustomiseTile() {
             auto& rect = root.AddComponent<engine::ui::RectTransform>();
             rect.SetAnchors({0, 0.5f}, {0, 0.5f});
             rect.SetSizeDelta(kTileSize);
+            // Text colours read on every backdrop; a theme's bright button colour may
+            // be its tiles' own.
             auto& ring = Panel(root, "Selected", Centre(0, 0), kTileSize + 2 * kSelectedRing,
-                               Role::ui_superButton, kPanelRadius + kSelectedRing);
+                               Role::ui_panelText, kPanelRadius + kSelectedRing);
             ButtonParts parts =
                 Tile<CustomiseButton>(root, "Tile", Centre(0, 0), kTileSize, Role::ui_button, {});
             auto* tile = static_cast<CustomiseButton*>(parts.feel);
@@ -134,8 +144,9 @@ engine::Template CustomiseTile() {
             tile->iconRoot = &MenuBall(face);
             tile->unlockedRoot =
                 Widget(face, "Unlocked", Centre(0, 0), kTileSize, false).Object().GetHandle();
-            tile->lockedRoot = Overlay(face, "Locked", Role::ui_panelText2).GetHandle();
-            tile->unlockableRoot = Overlay(face, "Unlockable", Role::ui_accent).GetHandle();
+            tile->lockedRoot = Overlay(face, "Locked", Role::ui_button, Role::ui_icon).GetHandle();
+            tile->unlockableRoot =
+                Overlay(face, "Unlockable", Role::ui_accent, Role::ui_accent2).GetHandle();
             engine::Handle<CustomiseButton> target(tile);
             parts.button->OnClick().AddListener([target] {
               if (CustomiseButton* live = target.Get()) live->OnClick();
@@ -242,12 +253,13 @@ void BuildCustomiseScreen(engine::GameObject& ui) {
 }
 
 void AddCustomiseBadge(const ButtonParts& customiseButton) {
-  if (!customiseButton.feel) return;
-  float size =
-      customiseButton.feel->Object().GetComponent<engine::ui::RectTransform>()->SizeDelta().x;
-  float corner = size * 0.36f;
+  if (!customiseButton.feel || !customiseButton.holder) return;
+  // The button's own object stretches over its holder, which carries the size.
+  auto* holder = customiseButton.holder->GetComponent<engine::ui::RectTransform>();
+  float corner = holder ? holder->SizeDelta().x * kBadgeCorner : 0;
   Widget(customiseButton.feel->Object(), "CustomiseAlert", Centre(corner, corner),
          glm::vec2(kBadgeSize), false, [](engine::GameObject& object) {
+           object.AddComponent<engine::ui::CanvasGroup>();  // the pulse tween looks for one
            auto& disc = object.AddComponent<SvgImage>();
            disc.SetArt(RoundedRectArt(glm::vec2(kBadgeSize), kBadgeSize / 2));
            disc.SetRaycastTarget(false);

@@ -1,6 +1,7 @@
 #include <functional>
 #include <string>
 
+#include "app/scenes/customise.h"
 #include "app/scenes/game.h"
 #include "app/templates/ui_kit.h"
 #include "engine/animation/clip_player.h"
@@ -149,8 +150,9 @@ void BuildButtons(GameEndScreen& screen, engine::GameObject& content) {
   screen.menuSprite = Hold(*back.icon);
   screen.levelsSprite =
       Hold(Picture(back.feel->Object(), Icon::Grid, Centre(0, 0), kRoundButtonSize * 0.46f));
-  RoundButton(content, "OnClickCustomise", Icon::Customise, Centre(330, kButtonsY),
-              Handler(screen, &GameEndScreen::OnClickCustomise));
+  AddCustomiseBadge(RoundButton(content, "OnClickCustomise", Icon::Customise,
+                                Centre(330, kButtonsY),
+                                Handler(screen, &GameEndScreen::OnClickCustomise)));
   RoundButton(content, "OnClickLeaderboards", Icon::Trophy, TopRight(-48, -48),
               Handler(screen, &GameEndScreen::OnClickLeaderboards), kSmallButtonSize);
 

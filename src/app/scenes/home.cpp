@@ -1,5 +1,6 @@
 #include "app/scenes/home.h"
 
+#include "app/scenes/customise.h"
 #include "app/templates/ui_kit.h"
 #include "engine/animation/clip_player.h"
 #include "engine/widgets/image.h"
@@ -100,8 +101,9 @@ void BuildHomeScreen(engine::GameObject& ui) {
   auto& screen = AddScreen<HomeScreen>(ui, "Home", UIMenus::Home);
   BuildLogo(screen);
   MainButton(screen, "OnClickPlay", Icon::Play, Centre(0, kPlayY), &HomeScreen::OnClickPlay);
-  RoundButton(screen, "OnClickCustomise", Icon::Customise, Centre(-kSideButtonX, kSideButtonY),
-              &HomeScreen::OnClickCustomise);
+  AddCustomiseBadge(RoundButton(screen, "OnClickCustomise", Icon::Customise,
+                                Centre(-kSideButtonX, kSideButtonY),
+                                &HomeScreen::OnClickCustomise));
   RoundButton(screen, "OnClickStats", Icon::Bars, Centre(kSideButtonX, kSideButtonY),
               &HomeScreen::OnClickStats);
   RoundButton(screen, "OnClickSettings", Icon::Settings, TopRight(-kCornerInset, -kCornerInset),

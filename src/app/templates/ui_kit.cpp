@@ -213,6 +213,12 @@ engine::GameObject& BuildUiRoot(engine::World& world) {
   engine::GameObject& ui = world.CreateObject(kUiRootName);
   ui.SetLayer(kUiLayer);
   ui.GetTransform().SetPosition(kUiOrigin);
+  // Only the UI's own camera draws its layer: the game camera, already in the scene,
+  // would otherwise draw the canvas again in world units, each widget near the middle
+  // of the screen blown up over the whole view.
+  for (engine::Camera* other : world.FindAll<engine::Camera>(true)) {
+    other->SetCullingMask(other->CullingMask() & ~(1u << kUiLayer));
+  }
   auto& camera = ui.AddComponent<engine::Camera>();
   camera.SetBackground(std::nullopt);
   camera.SetDepth(kUiCameraDepth);
