@@ -35,7 +35,8 @@ Mumbril::RuntimePlatform RuntimeOf(TargetPlatform platform) {
   return Mumbril::RuntimePlatform::Android;
 }
 
-// The run's recorder for the game screen, and the run for the clip's score overlay.
+// The run's recorder for the game screen (the previews, made with the scene, add the
+// freeing of the ring), and the run for the clip's score overlay.
 void WireGifRecording() {
   GameScreenServices services = GameScreenServices::Get();
   services.flushRecording = &SnapreelRecorder::FlushMemory;

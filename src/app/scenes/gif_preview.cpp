@@ -12,6 +12,7 @@
 #include "services/gif/gif_preview.h"
 #include "services/gif/gif_preview_initializer.h"
 #include "services/gif/recorder.h"
+#include "services/gif/snapreel_recorder.h"
 #include "text/font_asset.h"
 #include "ui/screens/game_screen_services.h"
 #include "ui/theming/ui_themed_element.h"
@@ -155,6 +156,15 @@ void BindPreview(PreviewOf screen) {
     if (GifPreview* preview = Slot(screen).Get()) preview->StopGif();
   };
   GameScreenServices services = GameScreenServices::Get();
+  // A new run frees the ring: the previews let go of the frame they last showed first.
+  services.flushRecording = [] {
+    for (PreviewOf each : {PreviewOf::Pause, PreviewOf::GameEnd}) {
+      GifPreview* preview = Slot(each).Get();
+      engine::ui::RawImage* image = preview ? preview->previewImage.Get() : nullptr;
+      if (image) image->SetTexture(nullptr);
+    }
+    SnapreelRecorder::FlushMemory();
+  };
   if (screen == PreviewOf::Pause) {
     services.hasPausePreview = has;
     services.playPausePreview = play;
