@@ -7,6 +7,7 @@
 #include "app/service_wiring.h"
 #include "content/sheet_links.h"
 #include "core/encryptor.h"
+#include "core/game_files.h"
 #include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/graphics/graphics_system.h"
@@ -58,7 +59,7 @@ std::unique_ptr<Game> Game::Start(Setup setup, std::string& error) {
   if (!game->dataFolder_) return nullptr;
   GameConfig config;
   try {
-    config = LoadGameConfig(AssetsDir() + "/settings.json", setup.options.settingsFile);
+    config = LoadGameConfig(GameFiles::AssetsDir() + "/settings.json", setup.options.settingsFile);
   } catch (const engine::JsonError& bad) {
     error = bad.what();
     return nullptr;
@@ -87,7 +88,7 @@ std::unique_ptr<Game> Game::Start(Setup setup, std::string& error) {
   DataTypes::SheetLinks::SetHost(config.linkHost);
   WireServices(config, setup.options);
   WireLevelToRunScreens();
-  engine::Resources::SetRoot(AssetsDir());
+  engine::Resources::SetRoot(GameFiles::AssetsDir());
   engine::Resources::SetLoader<engine::SvgTexture>(
       [](const std::string& root, const std::string& path) -> std::shared_ptr<engine::SvgTexture> {
         std::string error;

@@ -1,7 +1,5 @@
 #include "app/game_config.h"
 
-#include <filesystem>
-
 #include "engine/platform/json.h"
 
 namespace app {
@@ -55,16 +53,6 @@ GameConfig LoadGameConfig(const std::string& base, const std::string& overlay) {
   if (config.defaultKey.size() != 32) shipped["defaultKey"].Fail("must be 32 characters");
   if (!overlay.empty()) Lay(Json::ParseFile(overlay), config);
   return config;
-}
-
-std::string AssetsDir() {
-  std::error_code error;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    auto installed = exe.parent_path().parent_path() / "share" / "quibbly" / "assets";
-    if (std::filesystem::exists(installed / "settings.json")) return installed.string();
-  }
-  return QUIBBLY_SOURCE_ASSETS;
 }
 
 }  // namespace app

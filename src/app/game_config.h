@@ -26,7 +26,4 @@ struct GameConfig {
 // Reads `base` and then `overlay` (when not empty) over it. Throws engine::JsonError.
 GameConfig LoadGameConfig(const std::string& base, const std::string& overlay);
 
-// Where the game's assets are: beside an installed game, else the source tree's.
-std::string AssetsDir();
-
 }  // namespace app

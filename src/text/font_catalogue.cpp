@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/game_files.h"
+
 namespace {
 
 struct FontEntry {
@@ -31,10 +33,11 @@ std::shared_ptr<const FontAsset> LoadFontResource(std::string_view resourcePath)
   std::string_view name = resourcePath.substr(kFontResourceFolder.size());
   for (const FontEntry& entry : kFonts) {
     if (entry.name != name) continue;
+    std::string file = GameFiles::FontFile(std::string(entry.file));
     std::error_code error;
-    if (!std::filesystem::is_regular_file(std::filesystem::path(entry.file), error)) return nullptr;
-    return std::make_shared<const FontAsset>(FontAsset{
-        std::string(entry.name), std::string(entry.file), std::string(entry.faceLanguage)});
+    if (!std::filesystem::is_regular_file(file, error)) return nullptr;
+    return std::make_shared<const FontAsset>(
+        FontAsset{std::string(entry.name), file, std::string(entry.faceLanguage)});
   }
   return nullptr;
 }

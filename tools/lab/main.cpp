@@ -8,6 +8,7 @@
 #include "engine/platform/command_line.h"
 #include "tools/lab/drive.h"
 #include "tools/lab/lab_game.h"
+#include "tools/lab/monkey.h"
 #include "tools/lab/solve.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +26,11 @@ int main(int argc, char** argv) {
   std::string solveLevel;
   auto& solve = cli.AddSubcommand("solve", "Let the simulated player win a level and record it");
   solve.AddPositional("LEVEL", solveLevel, "The level's id or template name");
+  long long monkeyFrames = 100000;
+  bool monkeyAdvanced = false;
+  auto& monkey = cli.AddSubcommand("monkey", "Play carelessly at random, then check the way home");
+  monkey.AddOption("--frames", monkeyFrames, "How many frames to play");
+  monkey.AddFlag("--advanced", monkeyAdvanced, "Start from a player far along");
   cli.RequireSubcommand();
   if (auto exit = cli.Parse(argc, argv)) return *exit;
   if (auto error = app::FinishLaunchOptions(options.game, texts)) {
@@ -33,6 +39,19 @@ int main(int argc, char** argv) {
   }
   if (seed >= 0) options.seed = seed;
   if (solve.Chosen()) options.game.level = solveLevel;
+  if (monkey.Chosen()) {
+    options.pictures = false;  // a million frames: nothing drawn
+    lab::MonkeyOptions run{.frames = monkeyFrames,
+                           .seed = static_cast<std::uint64_t>(seed >= 0 ? seed : 1),
+                           .advanced = monkeyAdvanced};
+    auto launch = [&options]() {
+      std::string error;
+      auto game = lab::LabGame::Start(options, error);
+      if (!game) std::fprintf(stderr, "quibbly-lab: %s\n", error.c_str());
+      return game;
+    };
+    return lab::RunMonkey(launch, run, std::cout) ? 0 : 1;
+  }
 
   std::string error;
   auto game = lab::LabGame::Start(options, error);

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <ostream>
 
-#include "app/game_config.h"
+#include "core/game_files.h"
 #include "engine/platform/json.h"
 #include "tools/lab/simulated_player.h"
 
@@ -15,7 +15,7 @@ constexpr double kSolveSeconds = 180;
 }  // namespace
 
 std::string ProofPath(const std::string& level) {
-  return (std::filesystem::path(app::AssetsDir()) / "proofs" / (level + ".drive")).string();
+  return (std::filesystem::path(GameFiles::AssetsDir()) / "proofs" / (level + ".drive")).string();
 }
 
 bool Solve(LabGame& lab, const std::string& level, std::ostream& out) {

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "app/game_config.h"
 #include "app/templates/arena_templates.h"
 #include "app/templates/level_templates.h"
 #include "app/templates/prop_asset_templates.h"
@@ -11,21 +10,23 @@
 #include "core/assets.h"
 #include "core/audio_manager.h"
 #include "core/data.h"
+#include "core/game_files.h"
 #include "engine/audio/audio_clip.h"
 
 namespace app {
 
 std::string SoundFilePath(int index) {
-  return fmt::format("{}/{:03}_{}.wav", QUIBBLY_SOUND_DIR, index, Data::Audio().Item(index).id);
+  return fmt::format("{}/{:03}_{}.wav", GameFiles::SoundsDir(), index,
+                     Data::Audio().Item(index).id);
 }
 
 bool LoadMainSceneAssets(Assets& assets, std::string& error) {
-  if (!InstallLevelAssets(assets, AssetsDir(), error)) return false;
+  if (!InstallLevelAssets(assets, GameFiles::AssetsDir(), error)) return false;
   InstallArenaAssets(assets);
   AddBallAndPropTemplates(assets);
 
-  assets.musicTrack =
-      engine::AudioClip::Load(QUIBBLY_SOUND_DIR "/music.wav", engine::AudioClip::Loading::Stream);
+  assets.musicTrack = engine::AudioClip::Load(GameFiles::SoundsDir() + "/music.wav",
+                                              engine::AudioClip::Loading::Stream);
   assets.sfx.clear();
   for (int i = 0; i < Data::Audio().Length(); ++i) {
     assets.sfx.push_back(engine::AudioClip::Load(SoundFilePath(i)));

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/game_config.h"
+#include "core/game_files.h"
 #include "engine/graphics/svg_texture.h"
 #include "engine/scene/log.h"
 #include "engine/scene/service_store.h"
@@ -22,7 +22,7 @@ std::shared_ptr<engine::SvgTexture> PropArt(const std::string& name) {
   if (auto found = cache.find(name); found != cache.end()) return found->second;
   std::string error;
   std::optional<engine::SvgTexture> loaded =
-      engine::SvgTexture::Load(AssetsDir() + "/art/" + name + ".svg", error);
+      engine::SvgTexture::Load(GameFiles::AssetsDir() + "/art/" + name + ".svg", error);
   std::shared_ptr<engine::SvgTexture> art;
   if (loaded) {
     art = std::make_shared<engine::SvgTexture>(std::move(*loaded));

@@ -1,7 +1,6 @@
 // The shipped piece and level files, and what a faulty one is told.
 #include <gtest/gtest.h>
 
-#include "app/game_config.h"
 #include "app/templates/level_templates.h"
 #include "content/sheet_community_levels.h"
 #include "content/sheet_minimum_bounce_levels.h"

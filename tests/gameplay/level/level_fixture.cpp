@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game_config.h"
 #include "app/templates/level_templates.h"
 #include "app/templates/prop_templates.h"
+#include "core/game_files.h"
 #include "core/game_settings.h"
 #include "core/timers.h"
 #include "engine/physics/physics_world.h"
@@ -27,7 +27,7 @@ LevelGame::LevelGame(const std::string& name, bool withMenus) : folder_(name) {
   engine.GetWorld().Instantiate(app::GameCameraTemplate());
   Timers::Instance();
   std::string error;
-  EXPECT_TRUE(app::InstallLevelAssets(Assets::Instance(), app::AssetsDir(), error)) << error;
+  EXPECT_TRUE(app::InstallLevelAssets(Assets::Instance(), GameFiles::AssetsDir(), error)) << error;
   if (!withMenus) return;
   GameSettings::SetHooks({[] { return true; }, [] { return false; }});
   LevelScreens screens;

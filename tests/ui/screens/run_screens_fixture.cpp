@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game_config.h"
 #include "app/scenes/game.h"
 #include "app/scenes/game_wiring.h"
 #include "app/templates/level_templates.h"
