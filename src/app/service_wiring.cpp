@@ -3,11 +3,17 @@
 #include "core/audio_manager.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/scene/service_store.h"
+#include "gameplay/arenas/switching_level.h"
+#include "gameplay/level/game_type.h"
+#include "gameplay/level/level_common.h"
 #include "services/games/games_service_ids.h"
+#include "services/gif/gif_run_info.h"
 #include "services/gif/gif_sharing_config.h"
+#include "services/gif/snapreel_recorder.h"
 #include "services/publisher/mumbril.h"
 #include "services/publisher/mumbril_platform_android.h"
 #include "services/publisher/mumbril_settings.h"
+#include "ui/screens/game_screen_services.h"
 
 namespace app {
 namespace {
@@ -29,12 +35,29 @@ Mumbril::RuntimePlatform RuntimeOf(TargetPlatform platform) {
   return Mumbril::RuntimePlatform::Android;
 }
 
+// The run's recorder for the game screen (the previews, made with the scene, add the
+// freeing of the ring), and the run for the clip's score overlay.
+void WireGifRecording() {
+  GameScreenServices services = GameScreenServices::Get();
+  services.flushRecording = &SnapreelRecorder::FlushMemory;
+  services.startRecording = &SnapreelRecorder::StartRecording;
+  services.pauseRecording = &SnapreelRecorder::PauseRecording;
+  GameScreenServices::Set(std::move(services));
+  GifRunInfo::SetSource([]() -> std::optional<GifRunInfo> {
+    const LevelCommon* level = LevelCommon::CurrentLevel();
+    if (!level) return std::nullopt;
+    return GifRunInfo{std::string(GameTypeName(level->GetGameType())), level->LevelName(),
+                      level->LevelNum(), level->GetDeaths(), SwitchingLevel::Bounces()};
+  });
+}
+
 }  // namespace
 
 void WireServices(const GameConfig& config, const LaunchOptions& options) {
   // On Android the bridge serves when a Java VM runs; without one, the offline stand-in.
   Mumbril::Configure({RuntimeOf(options.platform), &Mumbril::PlatformAndroid::Make});
   GifSharingConfig::Install({options.dataDir, config.gifUploadUrl, config.gifApiKey});
+  WireGifRecording();
 
   auto& mixer = engine::Services().Emplace<engine::AudioMixer>();
   MumbrilSettings settings;

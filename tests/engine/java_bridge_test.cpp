@@ -80,6 +80,8 @@ TEST_F(JavaBridge, ProxiesAreCalledOnTheLibrarysOwnThreads) {
   ASSERT_TRUE(proxy);
   Call("showAd", JavaReturn::Void, {std::string("twice"), proxy});
   EXPECT_EQ(Calls(), "showAd(twice)");
+  // Java has joined the threads, but through its own waits; the lock shows the order.
+  std::lock_guard lock(mutex);
   EXPECT_EQ(methods, (std::vector<std::string>{"onCompleted", "onCompleted"}));
   EXPECT_EQ(threads.size(), 2u);
   EXPECT_FALSE(threads.count(std::this_thread::get_id()));

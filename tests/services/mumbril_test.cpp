@@ -19,6 +19,7 @@
 #include "services/publisher/mumbril_platform_ios.h"
 #include "services/publisher/mumbril_platform_offline.h"
 #include "services/publisher/mumbril_settings.h"
+#include "support/headless_game.h"
 
 namespace {
 
@@ -102,8 +103,8 @@ TEST(Mumbril, WithoutTheLibraryAdvertsCompleteAtOnceAndNoReviewIsShown) {
 }
 
 TEST(Mumbril, WithoutTheLibraryBothVolumesOutliveTheLaunchAndAreNotReportedBack) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "quibbly_mumbril_volumes";
-  std::filesystem::remove_all(dir);
+  test_support::TempFolder folder("mumbril-volumes");  // of this process alone
+  const std::filesystem::path& dir = folder.Path();
   {
     Launch launch(Mumbril::RuntimePlatform::Android);
     engine::Services().Emplace<engine::Preferences>(dir);
@@ -119,7 +120,6 @@ TEST(Mumbril, WithoutTheLibraryBothVolumesOutliveTheLaunchAndAreNotReportedBack)
   engine::Services().Emplace<engine::Preferences>(dir);
   EXPECT_EQ(Mumbril::GameMusicVolume(), 0.0f);
   EXPECT_EQ(Mumbril::GameSoundFxVolume(), 1.0f);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(Mumbril, TheVolumeHandlerSetsTheListenerAndAttenuatesLinearly) {

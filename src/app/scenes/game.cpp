@@ -1,5 +1,6 @@
 #include "app/scenes/game.h"
 
+#include "app/scenes/gif_preview.h"
 #include "app/templates/ui_kit.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
@@ -214,7 +215,7 @@ void BuildPauseOverlay(GameScreen& screen) {
     object.AddComponent<UIThemedElement>().element = Role::ui_grid;
     shade.SetRaycastTarget(true);  // the paused level takes no touches
   });
-  Panel(root, "GifFrame", Centre(-250, 70), {520, 300}, Role::ui_panel2);
+  GifPreviewPanel(root, PreviewOf::Pause, Centre(-250, 70), {520, 300});
   MainButton(root, "ResumeClicked", Icon::Play, Centre(260, 70),
              Handler(screen, &GameScreen::ResumeClicked));
   RoundButton(root, "RestartClicked", Icon::Replay, Centre(0, -190),

@@ -3,6 +3,7 @@
 
 #include "app/scenes/customise.h"
 #include "app/scenes/game.h"
+#include "app/scenes/gif_preview.h"
 #include "app/templates/ui_kit.h"
 #include "engine/animation/clip_player.h"
 #include "engine/widgets/canvas_group.h"
@@ -122,7 +123,7 @@ void BuildEndless(GameEndScreen& screen, engine::GameObject& result) {
 }
 
 void BuildResult(GameEndScreen& screen, engine::GameObject& content) {
-  Panel(content, "GifPreview", Centre(-250, kPanelsY), kPreviewSize, Role::ui_panel2);
+  GifPreviewPanel(content, PreviewOf::GameEnd, Centre(-250, kPanelsY), kPreviewSize);
   auto& result = Panel(content, "Result", Centre(250, kPanelsY), kResultSize, Role::ui_panel);
   engine::GameObject& root = result.Object();
   screen.scoreText =

@@ -4,6 +4,7 @@
 #include "app/immediate_overlay.h"
 #include "app/scenes/customise.h"
 #include "app/scenes/game.h"
+#include "app/scenes/gif_preview.h"
 #include "app/scenes/home.h"
 #include "app/scenes/languages.h"
 #include "app/scenes/level_select.h"
@@ -74,7 +75,7 @@ void BuildMainScene(engine::World& world) {
   if (!LoadMainSceneAssets(assets, error)) engine::LogError("{}", error);
   core.AddComponent<Main>();
 
-  world.Instantiate(GameCameraTemplate());
+  AddGifRecording(world.Instantiate(GameCameraTemplate()));
   // A maker's single level: no menus, no records, and a bad name ends the game.
   const auto* options = engine::Services().Find<LaunchOptions>();
   if (options && !options->level.empty()) {

@@ -22,12 +22,19 @@ void GifPreviewInitializer::Awake() {
 }
 
 void GifPreviewInitializer::Start() {
-  if (auto* rect = previewRect_.Get()) {
-    const glm::ivec2 screen = engine::Engine::Current().GetPlatform().ScreenSize();
-    const float height =
-        rect->Width() * static_cast<float>(screen.y) / static_cast<float>(screen.x);
-    rect->SetSizeDelta(
-        {rect->SizeDelta().x, height - (rect->Rect().Size().y - rect->SizeDelta().y)});
+  auto* rect = previewRect_.Get();
+  const glm::ivec2 screen = engine::Engine::Current().GetPlatform().ScreenSize();
+  if (rect && screen.x > 0 && screen.y > 0) {
+    const float tall = static_cast<float>(screen.y) / static_cast<float>(screen.x);
+    glm::vec2 size(rect->Width(), rect->Width() * tall);
+    // On a screen narrower than the panel the clip would stand out of it above and
+    // below: it keeps the panel's height and narrows instead.
+    auto* own = Object().GetComponent<engine::ui::RectTransform>();
+    const float room = own ? own->Rect().Size().y : size.y;
+    if (size.y > room) size = {room / tall, room};
+    // The panel is anchored to fill this rectangle; its size delta is what differs.
+    const glm::vec2 anchored = rect->Rect().Size() - rect->SizeDelta();
+    rect->SetSizeDelta(size - anchored);
   }
   SetEnabled(false);
 }

@@ -4,8 +4,12 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -18,6 +22,16 @@ namespace gif_testing {
 namespace {
 
 constexpr int kCaptureStep = 15;  // red rises by this much with each capture
+
+// What a command prints; empty when it fails.
+std::string OutputOf(const std::string& command) {
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return {};
+  std::string output;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+  return pclose(pipe) == 0 ? output : std::string();
+}
 
 class SnapreelRecorderTest : public RecordingTest {
  protected:
@@ -112,6 +126,15 @@ TEST_F(SnapreelRecorderTest, SavesTheRingInCaptureOrderAsALoopingGif) {
     EXPECT_EQ(image.ImageDesc.ColorMap->Colors[image.RasterBits[0]].Red, (i + 3) * kCaptureStep);
   }
   DGifCloseFile(gif, nullptr);
+
+  // Another program reads the same clip: ten frames of 320 x 180 at 100 ms, looping
+  // for ever, each in its captured colour.
+  if (!std::filesystem::exists("/usr/bin/identify")) GTEST_SKIP() << "ImageMagick is missing";
+  std::string frames;
+  for (int i = 0; i < 10; ++i) frames += fmt::format("320 180 10 srgb({},0,0)\n", (i + 3) * 15);
+  EXPECT_EQ(OutputOf("identify -format '%w %h %T %[pixel:p{0,0}]\\n' '" + savedPath + "'"), frames);
+  const std::string verbose = OutputOf("identify -verbose '" + savedPath + "[0]'");
+  EXPECT_NE(verbose.find("Iterations: 0"), std::string::npos) << verbose;
 }
 
 TEST_F(SnapreelRecorderTest, ARefusedSaveIsNoSaveUnderWay) {

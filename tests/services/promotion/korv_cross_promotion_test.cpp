@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/platform/preferences.h"
 #include "engine/scene/time.h"
 #include "services/server/ad_server_fixture.h"
+#include "support/headless_game.h"
 
 namespace {
 
@@ -16,13 +15,17 @@ using test_web::LoopbackServer;
 
 constexpr std::int64_t kHour = 3600 * engine::kTicksPerSecond;
 
+// The picture goes through a folder of this process's own: test processes run side by
+// side, and one that removed a shared file under another left it reading nothing.
 std::string PngBytes(glm::ivec2 size) {
   engine::Image image{size, std::vector<std::uint8_t>(size.x * size.y * 4, 200)};
-  std::string path = (std::filesystem::temp_directory_path() / "quibbly_banner_test.png").string();
+  test_support::TempFolder folder("banner");
+  std::string path = (folder.Path() / "banner.png").string();
   std::string error;
   EXPECT_TRUE(engine::SavePng(path, image, error)) << error;
   auto bytes = engine::ReadFileBytes(path);
-  std::filesystem::remove(path);
+  EXPECT_TRUE(bytes) << path;
+  if (!bytes) return {};
   return {bytes->begin(), bytes->end()};
 }
 
@@ -51,8 +54,9 @@ TEST(CrossPromotion, TheBannerFillsTheScreenKeepingItsProportions) {
 }
 
 struct BannerLaunch : AdServerLaunch {
-  BannerLaunch()
-      : server([this](const HeardRequest& heard) {
+  // The picture is set before the server's threads start, which read it.
+  explicit BannerLaunch(std::string served = PngBytes({200, 100}))
+      : picture(std::move(served)), server([this](const HeardRequest& heard) {
           if (heard.path == "/banner.png") return Answer{.body = picture};
           return Answer{.body = "ok"};
         }) {
@@ -65,7 +69,7 @@ struct BannerLaunch : AdServerLaunch {
     Korv_CrossPromotion::Instance()->bannerURL = server.Url("/banner.png");
     Korv_CrossPromotion::Instance()->trackingURL = server.Url("/click");
   }
-  std::string picture = PngBytes({200, 100});
+  std::string picture;
   LoopbackServer server;
   std::vector<bool> hooks;
 };
@@ -124,8 +128,7 @@ TEST(CrossPromotion, APictureOfNoOrAbsurdSizeOrAFailedDownloadIsNoBanner) {
   std::string huge = PngBytes({4, 4});
   huge[16] = 0x7f;  // the header now claims a picture two billion pixels wide
   for (std::string picture : {std::string(), std::string("not a picture"), huge}) {
-    BannerLaunch launch;
-    launch.picture = picture;
+    BannerLaunch launch(picture);
     launch.PlainAddresses();
     Plain().Set(Korv_CrossPromotion::kFirstRequestKey, "1");
     Korv_CrossPromotion::CreateCrossPromotion();

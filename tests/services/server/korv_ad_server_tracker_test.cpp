@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <regex>
 #include <set>
 
@@ -99,6 +101,39 @@ TEST(Tracker, ACallbackHearsWhetherThePostWentThroughAndNothingElseChanges) {
     EXPECT_EQ(heard, std::vector<bool>{c.expected}) << c.url << " " << c.counter;
   }
   EXPECT_FLOAT_EQ(engine::Time::Scale(), 1);
+}
+
+// The game-end screen posts and plays on: a server that keeps it waiting, hangs up or
+// answers nonsense holds no frame back and leaves the clock as it was.
+TEST(Tracker, ASlowDeadOrBabblingServerHoldsNoFrameBack) {
+  constexpr auto kSlow = std::chrono::seconds(2);
+  constexpr auto kLongestFrame = std::chrono::milliseconds(250);  // far below the slow reply
+  AdServerLaunch launch;
+  LoopbackServer slow([&](const HeardRequest&) { return Answer{.body = "ok", .delay = kSlow}; });
+  LoopbackServer silent([](const HeardRequest&) { return Answer{.hangUp = true}; });
+  LoopbackServer babbling([](const HeardRequest&) {
+    return Answer{.raw = std::string(70000, '\x7f') + "\r\n\r\nHTTP/9 ???"};
+  });
+  const std::string dead = "http://127.0.0.1:" + std::to_string(LoopbackServer::DeadPort());
+  for (const std::string& url : {slow.Url(), silent.Url(), babbling.Url(), dead}) {
+    KorvAdServer::SetServerUrl(url);
+    int answered = 0;
+    KorvAdServer::PostRunCounters(3, 2.5f, 1);
+    KorvAdServer::SendTrackerData("TotalBounces", 3, [&](bool) { ++answered; });
+    auto longest = std::chrono::steady_clock::duration::zero();
+    ASSERT_TRUE(launch.FramesUntil([&] {
+      const auto start = std::chrono::steady_clock::now();
+      launch.game.Frames(1);
+      longest = std::max(longest, std::chrono::steady_clock::now() - start);
+      return answered == 1;
+    })) << url;
+    EXPECT_LT(longest, kLongestFrame) << url;
+    EXPECT_FLOAT_EQ(engine::Time::Scale(), 1) << url;
+  }
+  std::vector<HeardRequest> heard = slow.Heard();
+  EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [](const HeardRequest& post) {
+    return post.path == "/track/android/Quibbly/TotalBounces/3";
+  }));
 }
 
 TEST(Tracker, WithoutTheMenusPostsAreRefused) {

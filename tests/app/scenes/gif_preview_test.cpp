@@ -1,0 +1,143 @@
+// The run's clip in the whole game, drawn into a hidden window: the pause overlay and
+// the game-end screen loop the recorder's frames, and the overlay writes the run's
+// score into them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "app/game.h"
+#include "app/inspection.h"
+#include "core/game_settings.h"
+#include "engine/platform/headless_platform.h"
+#include "engine/platform/window.h"
+#include "engine/scene/world.h"
+#include "services/gif/gif_overlay.h"
+#include "services/gif/gif_preview.h"
+#include "services/gif/snapreel_recorder.h"
+#include "support/headless_game.h"
+
+namespace {
+
+class DrawnGame {
+ public:
+  explicit DrawnGame(const std::filesystem::path& folder) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    app::Game::Setup setup;
+    setup.options.dataDir = folder.string();
+    setup.options.windowSize = {667, 375};
+    auto platform = std::make_unique<engine::HeadlessPlatform>(setup.options.windowSize);
+    platform_ = platform.get();
+    setup.platform = std::move(platform);
+    engine::WindowOptions window;
+    window.size = setup.options.windowSize;
+    window.paceFrames = false;
+    window.vsync = false;
+    std::string error;
+    setup.offscreen = engine::Window::Open(window, error);
+    if (setup.offscreen) game_ = app::Game::Start(std::move(setup), error);
+    EXPECT_TRUE(game_) << error;
+  }
+  bool Started() const { return game_ != nullptr; }
+  void Wait(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) game_->Step();
+  }
+  bool Tap(const std::string& name) {
+    for (const auto& button : app::Inspect(*game_).buttons) {
+      if (button.name != name) continue;
+      Touch(engine::InputEvent::Type::PointerDown, button.pixels);
+      Wait(0.1);
+      Touch(engine::InputEvent::Type::PointerUp, button.pixels);
+      Wait(0.05);
+      return true;
+    }
+    return false;
+  }
+  void Drag(glm::vec2 from, glm::vec2 to) {
+    Touch(engine::InputEvent::Type::PointerDown, from);
+    for (int i = 1; i <= 8; ++i) {
+      game_->Step();
+      Touch(engine::InputEvent::Type::PointerMove, from + (to - from) * (i / 8.0f));
+    }
+    Touch(engine::InputEvent::Type::PointerUp, to);
+    game_->Step();
+  }
+  std::string Screen() { return app::Inspect(*game_).screen; }
+  engine::World& World() { return game_->GetEngine().GetWorld(); }
+  // The preview on show: the one whose object is active in the scene.
+  GifPreview* ShownPreview() {
+    for (GifPreview* preview : World().FindAll<GifPreview>()) {
+      if (preview->Object().ActiveInHierarchy() && preview->Playing()) return preview;
+    }
+    return nullptr;
+  }
+  // The frames a preview shows over `seconds`, each one a slot of the recorder's ring.
+  std::set<const engine::Texture*> FramesShown(GifPreview& preview, double seconds) {
+    std::set<const engine::Texture*> ring;
+    for (const auto& frame : SnapreelRecorder::Recorder()->GetFrames()) {
+      if (frame) ring.insert(&frame->Color());
+    }
+    std::set<const engine::Texture*> shown;
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      game_->Step();
+      const engine::Texture* texture = preview.previewImage->GetTexture();
+      EXPECT_TRUE(ring.contains(texture));
+      shown.insert(texture);
+    }
+    return shown;
+  }
+
+ private:
+  void Touch(engine::InputEvent::Type type, glm::vec2 at) {
+    engine::InputEvent event;
+    event.type = type;
+    event.pointer = 1;
+    event.position = at;
+    platform_->Push(event);
+  }
+  engine::HeadlessPlatform* platform_ = nullptr;
+  std::unique_ptr<app::Game> game_;
+};
+
+TEST(RunClip, ThePauseAndGameEndScreensLoopTheLastSecondsWithTheScoreOverIt) {
+  test_support::TempFolder folder("run-clip");
+  DrawnGame game(folder.Path());
+  ASSERT_TRUE(game.Started());
+  game.Wait(1.5);
+  GameSettings::SetGifRecording(true);  // the lowest quality level starts with it off
+  ASSERT_TRUE(game.Tap("OnClickPlay"));
+  game.Wait(1.5);
+  ASSERT_TRUE(game.Tap("OnClickSetLevels"));
+  game.Wait(1.5);
+  ASSERT_TRUE(game.Tap("Level1"));
+  game.Wait(4);  // past the three seconds the ring holds
+  ASSERT_EQ(game.Screen(), "Game");
+  Snapreel::Recorder& recorder = *SnapreelRecorder::Recorder();
+  EXPECT_TRUE(recorder.HasWrappedFrames());
+  auto* overlay = game.World().FindFirst<GifOverlay>();
+  ASSERT_TRUE(overlay);
+  EXPECT_EQ(overlay->deaths->GetText(), "0");
+  EXPECT_EQ(overlay->score->GetText().size(), 5u);  // the run time, "00:04"
+
+  ASSERT_TRUE(game.Tap("PauseButtonClicked"));
+  game.Wait(0.5);
+  GifPreview* pause = game.ShownPreview();
+  ASSERT_TRUE(pause);
+  // Three seconds at 15 frames a second: one pass of the loop shows the whole ring.
+  EXPECT_EQ(game.FramesShown(*pause, 3.2).size(), recorder.GetFrames().size());
+
+  ASSERT_TRUE(game.Tap("ResumeClicked"));
+  game.Wait(1);
+  EXPECT_FALSE(game.ShownPreview());
+  // A line far from the ball starts the run; the ball falls past it to its death.
+  game.Drag({450, 100}, {500, 100});
+  game.Wait(6);
+  ASSERT_EQ(game.Screen(), "GameEnd");
+  GifPreview* end = game.ShownPreview();
+  ASSERT_TRUE(end);
+  EXPECT_NE(end, pause);
+  EXPECT_EQ(game.FramesShown(*end, 3.2).size(), recorder.GetFrames().size());
+}
+
+}  // namespace
