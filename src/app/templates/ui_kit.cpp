@@ -213,6 +213,14 @@ engine::GameObject& BuildUiRoot(engine::World& world) {
   engine::GameObject& ui = world.CreateObject(kUiRootName);
   ui.SetLayer(kUiLayer);
   ui.GetTransform().SetPosition(kUiOrigin);
+  // The canvas's own layout puts it back at the origin, in the middle of the world, so
+  // the world's camera must leave its layer alone: else it draws a blown-up patch of
+  // the canvas's centre over the whole screen.
+  if (engine::GameObject* world_camera = world.Find("GameCamera")) {
+    if (auto* camera = world_camera->GetComponent<engine::Camera>()) {
+      camera->SetCullingMask(camera->CullingMask() & ~(1u << kUiLayer));
+    }
+  }
   auto& camera = ui.AddComponent<engine::Camera>();
   camera.SetBackground(std::nullopt);
   camera.SetDepth(kUiCameraDepth);
