@@ -9,6 +9,7 @@
 #include "app/scenes/languages.h"
 #include "app/scenes/level_select.h"
 #include "app/scenes/main_scene_assets.h"
+#include "app/scenes/menu_backdrop.h"
 #include "app/scenes/mode_select.h"
 #include "app/scenes/settings.h"
 #include "app/scenes/stats.h"
@@ -82,6 +83,7 @@ void BuildMainScene(engine::World& world) {
     if (!LevelCommon::LoadStandaloneLevel(options->level)) engine::Engine::Current().Quit(1);
     return;
   }
+  BuildMenuBackdrop(world);
   engine::GameObject& ui = BuildUiRoot(world);
   BuildHomeScreen(ui);
   BuildModeSelectScreen(ui);

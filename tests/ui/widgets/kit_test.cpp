@@ -8,6 +8,7 @@
 #include "content/sheet_themes.h"
 #include "core/data.h"
 #include "core/timers.h"
+#include "engine/graphics/camera.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "support/game_engine.h"
@@ -90,6 +91,19 @@ TEST_F(KitTest, TheFooterStartsHiddenWithItsBackButtonAndCoinsWired) {
   EXPECT_EQ(bar.coinText->GetText(), "0");
   EXPECT_TRUE(bar.animatedDiamond);
   EXPECT_NE(ui->Find("FooterBar/Footer/BackButtonClickedSlot/BackButtonClicked"), nullptr);
+}
+
+// The canvas lays itself out at the world's origin; a world camera that drew its layer
+// would lay a blown-up patch of the menu's middle over the whole screen.
+TEST(KitRoot, TheWorldsCameraLeavesTheCanvasToItsOwn) {
+  test_support::HeadlessEngine headless;
+  engine::World& world = headless.World();
+  world.CreateObject("_Core").AddComponent<Timers>();
+  auto& gameCamera = world.CreateObject("GameCamera").AddComponent<engine::Camera>();
+  engine::GameObject& ui = app::BuildUiRoot(world);
+  std::uint32_t canvasLayer = 1u << ui.Layer();
+  EXPECT_EQ(gameCamera.CullingMask() & canvasLayer, 0u);
+  EXPECT_NE(ui.GetComponent<engine::Camera>()->CullingMask() & canvasLayer, 0u);
 }
 
 }  // namespace

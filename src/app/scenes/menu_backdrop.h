@@ -1,0 +1,37 @@
+// The grid behind the menus: a flat ui_grid plane on the game camera, with the grid's
+// lines over it in ui_panel, which BackgroundGrid scrolls. Between levels nothing else
+// stands in the world, so the plane is all the menus show behind them; a loaded level
+// brings its own backdrop, and the plane steps aside for it.
+#pragma once
+
+#include <memory>
+
+#include "engine/graphics/texture.h"
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+class MeshRenderer;
+}
+
+namespace app {
+
+class MenuBackdropPicture : public engine::Component {
+ public:
+  engine::Handle<engine::MeshRenderer> plane;
+  engine::Handle<engine::MeshRenderer> lines;
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  // Made on the first frame that draws: a game that runs without drawing has no
+  // picture to make it in.
+  std::unique_ptr<engine::Texture> cell_;
+};
+
+// Builds the backdrop under the game camera (which must exist already).
+void BuildMenuBackdrop(engine::World& world);
+
+}  // namespace app
