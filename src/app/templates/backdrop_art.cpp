@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/game_config.h"
+#include "core/game_files.h"
 #include "engine/graphics/graphics_registry.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/svg_texture.h"
@@ -46,7 +46,9 @@ const engine::Texture* Tile(const std::string& relativePath, const std::string& 
   auto& tiles = engine::Services().Get<TileShelf>().tiles;
   auto found = tiles.find(relativePath);
   if (found == tiles.end()) {
-    found = tiles.emplace(relativePath, ReadTile(AssetsDir() + "/art/" + relativePath, name)).first;
+    found =
+        tiles.emplace(relativePath, ReadTile(GameFiles::AssetsDir() + "/art/" + relativePath, name))
+            .first;
   }
   if (!found->second) return nullptr;
   // Always asked at one size, so it is drawn once and the pointer stays valid.

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/game_config.h"
 #include "app/templates/ball_looks.h"
 #include "app/templates/ball_templates.h"
 #include "content/sheet_characters.h"
+#include "core/game_files.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/image.h"
 #include "engine/physics/circle_collider.h"
@@ -35,7 +35,7 @@ std::vector<std::string> TemplateNames() {
 }
 
 std::optional<engine::Image> Picture(const std::string& art, int pixels) {
-  auto bytes = engine::ReadFileBytes(app::AssetsDir() + "/art/characters/" + art + ".svg");
+  auto bytes = engine::ReadFileBytes(GameFiles::AssetsDir() + "/art/characters/" + art + ".svg");
   if (!bytes) return std::nullopt;
   std::string error;
   return engine::RasteriseSvg(*bytes, glm::ivec2(pixels), error);

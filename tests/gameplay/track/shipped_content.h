@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_config.h"
+#include "core/game_files.h"
 #include "gameplay/level/level_file.h"
 #include "gameplay/track/piece_file.h"
 
@@ -25,7 +25,7 @@ inline std::vector<std::filesystem::path> JsonFilesIn(const std::filesystem::pat
   return out;
 }
 
-inline std::filesystem::path Assets() { return app::AssetsDir(); }
+inline std::filesystem::path Assets() { return GameFiles::AssetsDir(); }
 
 inline const std::map<std::string, PieceFile>& Pieces() {
   static const std::map<std::string, PieceFile> pieces = [] {
