@@ -10,6 +10,7 @@
 #include "engine/platform/json.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/service_store.h"
+#include "tools/lab/arena_player.h"
 #include "tools/lab/ledger.h"
 #include "tools/lab/simulated_player.h"
 
@@ -114,6 +115,7 @@ class Driver {
       }
     } else if (step == "autoplay") {
       need(1);
+      if (ArenaPlayer::InArena()) return AutoplayArena(Number(words[1]));
       SimulatedPlayer player(lab_);
       SimulatedPlayer::Outcome outcome = player.Play(Number(words[1]));
       out_ << Json::MakeObject({{"autoplay", Json::MakeString(OutcomeName(outcome))},
@@ -127,6 +129,18 @@ class Driver {
   }
 
  private:
+  // The arenas have a player of their own; the line says how far the run got.
+  std::string AutoplayArena(double seconds) {
+    ArenaPlayer player(lab_);
+    SimulatedPlayer::Outcome outcome = player.Play(seconds);
+    out_ << Json::MakeObject({{"autoplay", Json::MakeString(OutcomeName(outcome))},
+                              {"lines", Json::MakeNumber(player.Lines())},
+                              {"score", Json::MakeNumber(player.Score())}})
+                .Dump()
+         << "\n";
+    return {};
+  }
+
   std::string Press(const std::string& name, double seconds) {
     for (const auto& button : app::Inspect(lab_.Game()).buttons) {
       if (button.name != name) continue;

@@ -26,7 +26,7 @@ namespace {
 
 namespace art = arena_art;
 
-constexpr glm::vec2 kArenaHalf{11, 7.5f};   // inside the walls at rest
+constexpr glm::vec2 kArenaHalf{11, 6.8f};   // inside the walls at rest, clear of the figures
 constexpr glm::vec2 kSqueezedHalf{6, 4};    // inside the walls fully squeezed
 constexpr float kWallThickness = 30;        // far past any view's edge
 constexpr float kWallLength = 100;          // overlaps its neighbours at any squeeze

@@ -19,7 +19,7 @@ class SurvivalObstacle : public Obstacle {
   bool canHorizontalOffset = false;
   bool canVerticalOffset = false;
   engine::Handle<engine::GameObject> warning;  // the marker on the arena's edge
-  glm::vec2 arenaHalfSize{11, 7.5f};           // inside the walls at rest, units
+  glm::vec2 arenaHalfSize{11, 6.8f};           // inside the walls at rest, units
 
   float initialSpeed() const { return initialSpeed_; }
 

@@ -16,6 +16,7 @@ class SurvivalWall : public engine::Component {
   float squeezeTarget() const { return squeezeTarget_; }
   float currentSqueeze() const { return currentSqueeze_; }
   bool squeezing() const { return squeezing_; }
+  float speed() const { return speed_; }  // squeeze units a second
 
   void Reset();
   void SetPos();

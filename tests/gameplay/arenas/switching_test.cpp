@@ -211,3 +211,44 @@ TEST(SwitchingArena, CoinsComeAfterTenSecondsAndAreBankedOnce) {
 
 }  // namespace
 }  // namespace arena_test
+
+namespace arena_test {
+namespace {
+
+glm::vec2 ADeadlySegment(SwitchingLevel& level) {
+  for (const auto& wall : level.walls)
+    if (!wall->IsSafe()) return glm::vec2(wall->GetTransform().Position());
+  return {0, -20};
+}
+
+// The run's clock stops with the ball and its points stand; they are the survival
+// best, and a poorer run leaves that best as it was.
+TEST(SwitchingArena, ADeathStopsTheRunAndFilesItsPointsAsTheSurvivalBest) {
+  ArenaGame game("switching-record");
+  ASSERT_NE(LevelCommon::LoadSwitchingMode(), nullptr);
+  game.StartRun();
+  SwitchingLevel& level = Ring(game);
+  game.Drive({0, 0});
+  for (int point = 0; point < 3; ++point) Score(game);
+  game.Seconds(1);
+  EXPECT_GT(ScoreManager::CurrentTime(), 1.0f);
+  game.DriveAt(ADeadlySegment(level), 15);
+  ASSERT_TRUE(game.UntilDeath());
+  float atDeath = ScoreManager::CurrentTime();
+  game.Seconds(0.5f);  // the closing sequence, until the game-end screen
+  EXPECT_EQ(ScoreManager::CurrentTime(), atDeath);
+  EXPECT_EQ(level.bounces(), 3);
+  EXPECT_EQ(SwitchingLevel::Bounces(), 3);
+  EXPECT_EQ(ScoreManager::GetBestSurvivalScore(), 3);
+  EXPECT_EQ(ScoreManager::GetDeathsForSurvival(), 1);
+  // A poorer run leaves the best as it was.
+  game.StartRun();
+  game.PlaceBall({0, 0});
+  game.DriveAt(ADeadlySegment(level), 15);
+  ASSERT_TRUE(game.UntilDeath());
+  EXPECT_EQ(ScoreManager::GetBestSurvivalScore(), 3);
+  EXPECT_EQ(ScoreManager::GetDeathsForSurvival(), 2);
+}
+
+}  // namespace
+}  // namespace arena_test
