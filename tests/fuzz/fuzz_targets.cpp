@@ -29,7 +29,8 @@ namespace {
 void StoredValue(std::string_view bytes) {
   Encryptor::SetDefaultKey("f766d7317436e2042e38e5d0ef8cd752");
   std::string plain = Encryptor::DecryptFromString(bytes).value_or("");
-  for (std::string_view value : {bytes, std::string_view(plain)}) {
+  const std::array<std::string_view, 2> values = {bytes, plain};
+  for (std::string_view value : values) {
     if (value.empty()) continue;
     (void)pref_text::ParseBool(value);
     (void)pref_text::ParseInt32(value);

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -52,6 +54,8 @@ constexpr int kSecondFinger = 2;
 constexpr double kMicrosPerDay = 86400.0 * 1e6;
 // How far the way home may take: presses of back or of a home button, a second apart.
 constexpr int kWayHomeTries = 20;
+constexpr int kRunStartFrames = 240;
+constexpr int kSwipesBack = 12;
 
 class Monkey {
  public:
@@ -253,21 +257,47 @@ class Monkey {
     return app::Inspect(lab_->Game()).screen == "Home";
   }
 
-  // From home into a set level shown on the list, and a line drawn that starts the run.
+  // From home into a set level: the lowest shown on the list, swiping back towards the
+  // first set while those shown are still locked.
   bool PlayALevel() {
     if (!TapNamed("OnClickPlay") || !TapNamed("OnClickSetLevels")) return false;
-    for (const auto& button : app::Inspect(lab_->Game()).buttons) {
-      if (button.name.rfind("Level", 0) != 0) continue;
-      Tap(button.pixels);
-      Frames(150);
-      if (app::Inspect(lab_->Game()).screen == "Game") break;
+    for (int swipe = 0; swipe < kSwipesBack && !InARun(); ++swipe) {
+      if (auto lowest = LowestLevelShown()) {
+        Tap(lowest->pixels);
+        Frames(150);
+      }
+      if (InARun()) break;
+      glm::vec2 size(lab_->Platform().ScreenSize());
+      Drag(size * glm::vec2(0.15f, 0.5f), size * glm::vec2(0.95f, 0.5f), 12, false);
+      Frames(60);
     }
     app::Inspection run = app::Inspect(lab_->Game());
     if (run.screen != "Game" || !run.ball) return false;
     glm::vec2 under = *run.ball + glm::vec2(0, 120);
     Drag(under - glm::vec2(60, 0), under + glm::vec2(60, 0), 8, false);
-    Frames(60);
-    return app::Inspect(lab_->Game()).bounces > 0 || app::Inspect(lab_->Game()).dead;
+    // Falling from rest onto the line takes about a second; bounced or dead, it ran.
+    for (int frame = 0; frame < kRunStartFrames; ++frame) {
+      Frames(1);
+      app::Inspection now = app::Inspect(lab_->Game());
+      if (now.bounces > 0 || now.dead) return true;
+    }
+    return false;
+  }
+
+  bool InARun() { return app::Inspect(lab_->Game()).screen == "Game"; }
+
+  // The level tile with the lowest number among those on the screen.
+  std::optional<app::Inspection::Button> LowestLevelShown() {
+    std::optional<app::Inspection::Button> lowest;
+    int lowestNumber = 0;
+    for (const auto& button : app::Inspect(lab_->Game()).buttons) {
+      if (button.name.rfind("Level", 0) != 0) continue;
+      int number = std::atoi(button.name.c_str() + 5);
+      if (number <= 0 || (lowest && number >= lowestNumber)) continue;
+      lowest = button;
+      lowestNumber = number;
+    }
+    return lowest;
   }
 
   const Launcher& launch_;
