@@ -222,9 +222,13 @@ Course Course::Capture(LevelCommon& level) {
     for (int slot = 0; slot < LevelBase::kLiveSlots; ++slot) {
       LevelPiece* piece = track->LivePiece(slot);
       if (!piece) continue;
+      // A piece mirrored left to right is still travelled left to right.
+      std::vector<glm::vec2> points;
       for (auto& point : piece->piecePoints) {
-        if (point) course.route_.push_back(glm::vec2(point.Get()->GetTransform().Position()));
+        if (point) points.push_back(glm::vec2(point.Get()->GetTransform().Position()));
       }
+      if (piece->IsHorizontalFlipped()) std::reverse(points.begin(), points.end());
+      course.route_.insert(course.route_.end(), points.begin(), points.end());
     }
   }
   float total = 0;

@@ -68,7 +68,7 @@ void CountSmashHit(Flight& flight, int wall, int hitsLeft) {
 }  // namespace
 
 float DrawnLine::Reach() const {
-  return Flight::kBallRadius + PlayerLineDrawer::ThicknessFor(Length()) / 2;
+  return Flight::kBallRadius + Flight::kSkin + PlayerLineDrawer::ThicknessFor(Length()) / 2;
 }
 
 float DrawnLine::Bounciness() const { return PlayerLineDrawer::BouncinessFor(Length()); }
@@ -81,7 +81,7 @@ glm::vec2 LineBounce(glm::vec2 incoming, glm::vec2 normal, float bounciness) {
 
 FlightEvent StepFlight(const Course& course, Flight& flight, const DrawnLine* line,
                        float deadlyMargin) {
-  const float r = Flight::kBallRadius;
+  const float r = Flight::kBallRadius + Flight::kSkin;
   glm::vec2 from = flight.ball.position;
   flight.ball.velocity += kGravity * Flight::kStepSeconds;
   glm::vec2 moved = from + flight.ball.velocity * Flight::kStepSeconds;
@@ -117,7 +117,8 @@ FlightEvent StepFlight(const Course& course, Flight& flight, const DrawnLine* li
   }
   flight.ball.position = moved;
   flight.pickups |= course.PickupsAt(moved, r + kCoinRadius);
-  if (course.InFinish(moved, r)) return FlightEvent::Won;
+  flight.inFinish = course.InFinish(moved, r) ? flight.inFinish + 1 : 0;
+  if (flight.inFinish >= Flight::kTriggerLagSteps) return FlightEvent::Won;
   return event;
 }
 

@@ -32,12 +32,17 @@ struct Flight {
   static constexpr float kBallRadius = 0.5f;
   static constexpr float kStepSeconds = 1.0f / 60.0f;
   static constexpr int kMaxWalls = 16;
+  // The physics keeps a thin skin around every edge: the ball touches this much sooner.
+  static constexpr float kSkin = 0.01f;
+  // A trigger is seen to be entered a step after the ball first overlaps it.
+  static constexpr int kTriggerLagSteps = 2;
 
   BallState ball;
   int step = 0;                              // physics steps since the course was captured
   unsigned broken = 0;                       // smashable walls broken, by bit
   unsigned pickups = 0;                      // pickups passed, by bit of Course::Pickups()
   int smashHits = 0;                         // hits counted on smashable walls
+  int inFinish = 0;                          // steps in a row overlapping the finish
   std::array<int, kMaxWalls> hits{};         // per smashable wall
   std::array<int, kMaxWalls> lastHitStep{};  // when it was last counted
 

@@ -245,7 +245,9 @@ void Draw(Svg& svg, const LevelLayout& layout) {
   for (const Placed& piece : layout.pieces) DrawCorridor(svg, piece);
   std::vector<glm::vec2> route;
   for (const Placed& piece : layout.pieces) {
-    for (glm::vec2 p : piece.file->points) route.push_back(piece.World(p));
+    std::vector<glm::vec2> points = InWorld(piece, piece.file->points);
+    if (piece.scale.x < 0) std::reverse(points.begin(), points.end());  // still left to right
+    route.insert(route.end(), points.begin(), points.end());
   }
   svg.Polyline(route, colour::kRoute, 0.08f, "0.2,0.5");
   for (const Placed& piece : layout.pieces) {

@@ -57,13 +57,21 @@ bool Solve(const LabOptions& base, const std::string& level, std::ostream& out) 
     SimulatedPlayer player(*lab, {pull});
     PickupWatch pickups;
     lab->WatchFrames([&] { pickups.Look(); });
-    outcome = player.Play(kSolveSeconds);
+    SimulatedPlayer::Outcome tried = player.Play(kSolveSeconds);
     lab->WatchFrames(nullptr);
-    taken = pickups.Count();
-    script = player.Script();
-    lines = player.Lines();
-    frames = player.GetHand().Frame();
-    if (outcome != SimulatedPlayer::Outcome::Won || taken >= kPickupsToProve) break;
+    bool triedWon = tried == SimulatedPlayer::Outcome::Won;
+    bool better =
+        tries == 1 ||
+        (triedWon && (outcome != SimulatedPlayer::Outcome::Won || pickups.Count() > taken));
+    if (better) {
+      // The best try so far: a win before no win, more pickups before fewer.
+      outcome = tried;
+      taken = pickups.Count();
+      script = player.Script();
+      lines = player.Lines();
+      frames = player.GetHand().Frame();
+    }
+    if (outcome == SimulatedPlayer::Outcome::Won && taken >= kPickupsToProve) break;
   }
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   bool won = outcome == SimulatedPlayer::Outcome::Won;

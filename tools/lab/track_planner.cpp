@@ -25,7 +25,8 @@ constexpr float kPickupBonus = 20;  // and a pickup
 // strongly, in units of progress a unit of distance), out to this far.
 constexpr float kPickupReach = 16;
 constexpr float kFinishScore = 1e6f;
-constexpr float kFacing = -0.2f;  // a line must face the ball at least this squarely
+constexpr float kNoCatch = -1e30f;  // no place to catch the ball: the bounce is no good
+constexpr float kFacing = -0.2f;    // a line must face the ball at least this squarely
 constexpr int kDeeperChecks = 6;
 
 struct SearchGrid {
@@ -84,9 +85,9 @@ float PickupPull(const Course& course, const Flight& flight, glm::vec2 at, float
   return pull * nearest;
 }
 
-// The best place to catch the ball after a bounce; negative when there is none.
+// The best place to catch the ball after a bounce; kNoCatch when there is none.
 float ScoreAfter(const Course& course, Flight flight, const Flight& base, float pull) {
-  float best = -1;
+  float best = kNoCatch;
   for (int j = 1; j <= kAfterSteps; ++j) {
     FlightEvent event = StepFlight(course, flight, nullptr, kDeadlyMargin);
     if (event == FlightEvent::Won)
@@ -139,7 +140,7 @@ void Search(const Course& course, const std::vector<Flight>& forecast, const Pla
         Flight flight = forecast[static_cast<std::size_t>(c - 1)];
         if (StepFlight(course, flight, &line, kDeadlyMargin) != FlightEvent::LineBounce) continue;
         float score = ScoreAfter(course, flight, forecast.front(), request.pickupPull);
-        if (score < 0) continue;
+        if (score <= kNoCatch) continue;
         out.push_back({start, c, line, flight, score,
                        forecast[static_cast<std::size_t>(start)].ball.position});
       }
@@ -155,7 +156,7 @@ float Deeper(const Course& course, const PlanRequest& request, const Candidate& 
   int firstStart = std::max(0, candidate.start + Hand::kLineSpacingFrames - candidate.contact);
   std::vector<Candidate> next;
   Search(course, forecast, request, firstStart, false, candidate.contact, kDeeperGrid, next);
-  float best = -1;
+  float best = kNoCatch;
   for (const Candidate& c : next) best = std::max(best, c.score);
   return best;
 }
@@ -182,7 +183,7 @@ std::optional<LinePlan> PlanLine(const Course& course, const PlanRequest& reques
             [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
   const Candidate* chosen = &candidates.front();
   if (chosen->score < kFinishScore / 2) {
-    float bestDeeper = -1;
+    float bestDeeper = kNoCatch;
     int checks = std::min(kDeeperChecks, static_cast<int>(candidates.size()));
     for (int i = 0; i < checks; ++i) {
       float deeper = Deeper(course, request, candidates[static_cast<std::size_t>(i)]);
