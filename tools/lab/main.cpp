@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
   auto& sheet = cli.AddSubcommand("characters", "Draw every character, one picture per theme");
   sheet.AddPositional("PREFIX", sheetPrefix, "Pictures go to PREFIX_THEME.png");
   sheet.AddOption("--themes", sheetThemes, "Theme ids, comma-separated; all when absent");
+  std::string sheetPlay;
+  sheet.AddOption("--play", sheetPlay, "Instead, a drive script run for each character");
   cli.RequireSubcommand();
   if (auto exit = cli.Parse(argc, argv)) return *exit;
   if (auto error = app::FinishLaunchOptions(options.game, texts)) {
@@ -57,7 +59,11 @@ int main(int argc, char** argv) {
     return lab::Drive(*game, scriptPath == "-" ? std::cin : file, std::cout) ? 0 : 1;
   }
   if (solve.Chosen()) return lab::Solve(*game, solveLevel, std::cout) ? 0 : 1;
-  if (sheet.Chosen())
+  if (sheet.Chosen() && !sheetPlay.empty()) {
+    return lab::DriveEachCharacter(*game, sheetPlay, std::cout) ? 0 : 1;
+  }
+  if (sheet.Chosen()) {
     return lab::CharacterSheet(*game, sheetPrefix, sheetThemes, std::cout) ? 0 : 1;
+  }
   return 0;
 }
