@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "app/launch_options.h"
 #include "app/quit_signals.h"
+#include "app/window_icon.h"
 #include "engine/platform/command_line.h"
 #include "engine/platform/sdl_platform.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quibbly: %s\n", error.c_str());
     return 1;
   }
+  app::ShowWindowIcon(platform->GetWindow());
   app::Game::Setup setup;
   setup.options = options;
   setup.window = &platform->GetWindow();

@@ -1,5 +1,6 @@
 #include "tools/lab/character_sheet.h"
 
+#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/canvas.h"
 #include "gameplay/ball/ball.h"
+#include "tools/lab/drive.h"
 
 namespace lab {
 namespace {
@@ -26,6 +28,8 @@ constexpr float kLargeScale = 2;          // the top row, to see the drawing
 constexpr glm::vec2 kTravel{3.5f, 6.5f};  // world units a second, for the trails
 constexpr double kSettleSeconds = 0.6;
 constexpr int kHalfBlinkFrames = 5;
+// In a script for each character, the steps above this line run once, first.
+const std::string kOnceMark = "---\n";
 
 enum class Pose { Large, Playing, Blink, Win, Moving };
 struct Row {
@@ -110,6 +114,28 @@ bool CharacterSheet(LabGame& lab, const std::string& prefix, const std::string& 
     out << engine::Json::MakeObject({{"sheet", engine::Json::MakeString(path)}}).Dump() << "\n";
     world.Destroy(holder);
     lab.Frames(1);
+  }
+  return true;
+}
+
+bool DriveEachCharacter(LabGame& lab, const std::string& script, std::ostream& out) {
+  std::ifstream file(script);
+  if (!file) return false;
+  std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  lab.Seconds(1);  // into the main scene
+  if (auto split = text.find(kOnceMark); split != std::string::npos) {
+    std::istringstream once(text.substr(0, split));
+    if (!Drive(lab, once, out)) return false;
+    text.erase(0, split + kOnceMark.size());
+  }
+  for (const DCharacter& character : Data::Characters()) {
+    DCharacter::SetCurrent(character);
+    std::string steps = text;
+    for (size_t at; (at = steps.find("{id}")) != std::string::npos;) {
+      steps.replace(at, 4, character.id);
+    }
+    std::istringstream in(steps);
+    if (!Drive(lab, in, out)) return false;
   }
   return true;
 }

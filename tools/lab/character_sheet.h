@@ -13,5 +13,9 @@ namespace lab {
 // PREFIX_THEME.png; false when a theme is unknown or nothing can be drawn.
 bool CharacterSheet(LabGame& lab, const std::string& prefix, const std::string& themes,
                     std::ostream& out);
+// Makes each character current in turn, as the customise screen would, and runs the
+// drive script `script` with "{id}" standing for the character's id (for its shots).
+// Steps above a line "---" run once, before the first character.
+bool DriveEachCharacter(LabGame& lab, const std::string& script, std::ostream& out);
 
 }  // namespace lab

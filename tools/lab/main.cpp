@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
   sheet.AddOption("--themes", sheetThemes, "Theme ids, comma-separated; all when absent");
   lab::ShotsOptions shotsOptions;
   auto& shots = lab::AddShotsCommand(cli, shotsOptions);
+  std::string sheetPlay;
+  sheet.AddOption("--play", sheetPlay, "Instead, a drive script run for each character");
   cli.RequireSubcommand();
   if (auto exit = cli.Parse(argc, argv)) return *exit;
   if (auto error = app::FinishLaunchOptions(options.game, texts)) {
@@ -127,8 +129,12 @@ int main(int argc, char** argv) {
     std::string file = !mapOut.empty() ? mapOut : !mapFile.empty() ? mapFile : mapName + ".png";
     return lab::DrawMap(mapName, file, std::cout) ? 0 : 1;
   }
-  if (sheet.Chosen())
-    return lab::CharacterSheet(*game, sheetPrefix, sheetThemes, std::cout) ? 0 : 1;
   if (shots.Chosen()) return lab::Shots(*game, shotsOptions, std::cout) ? 0 : 1;
+  if (sheet.Chosen() && !sheetPlay.empty()) {
+    return lab::DriveEachCharacter(*game, sheetPlay, std::cout) ? 0 : 1;
+  }
+  if (sheet.Chosen()) {
+    return lab::CharacterSheet(*game, sheetPrefix, sheetThemes, std::cout) ? 0 : 1;
+  }
   return 0;
 }

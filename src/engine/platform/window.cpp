@@ -149,6 +149,16 @@ void Window::SetTitle(const std::string& title) {
   SDL_SetWindowTitle(handles_->window, title.c_str());
 }
 
+void Window::SetIcon(const std::uint8_t* rgba, glm::ivec2 size) {
+  if (!rgba || size.x <= 0 || size.y <= 0) return;
+  // SDL copies the pixels, so the surface only borrows them for the call.
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba), size.x, size.y, 32,
+                                         size.x * 4, SDL_PIXELFORMAT_RGBA32),
+      &SDL_FreeSurface);
+  if (surface) SDL_SetWindowIcon(handles_->window, surface.get());
+}
+
 std::string Window::DriverName() const {
   const char* name = SDL_GetCurrentVideoDriver();
   return name ? name : "";

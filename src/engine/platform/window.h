@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,9 @@ class Window {
   void Present();
   void SetFramePacing(bool on) { paceFrames_ = on; }
   void SetTitle(const std::string& title);
+  // The picture the system shows for the window (title bar, task switcher): RGBA
+  // pixels, top row first.
+  void SetIcon(const std::uint8_t* rgba, glm::ivec2 size);
   // The video driver in use ("x11", "wayland", "offscreen", ...).
   std::string DriverName() const;
 
