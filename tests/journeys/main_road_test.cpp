@@ -70,6 +70,11 @@ class Player {
   }
   app::Inspection State() { return app::Inspect(lab_->Game()); }
   bool Quit() { return lab_->Engine().QuitRequested(); }
+  bool Visible(const std::string& button) {
+    auto buttons = State().buttons;
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [&](const auto& shown) { return shown.name == button; });
+  }
   bool Shows(const std::string& text) {
     auto texts = State().texts;
     return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -90,6 +95,7 @@ TEST(MainRoad, FromHomeThroughADeathAPauseAndAWinToTheNextLevelAndBackOut) {
     ASSERT_EQ(player.State().screen, "ModeSelect");
     ASSERT_TRUE(player.TapAndWait("OnClickSetLevels"));
     ASSERT_EQ(player.State().screen, "LevelSelect");
+    EXPECT_TRUE(player.Visible("Level13")) << "the second set shows beside the first";
     ASSERT_TRUE(player.Tap("Level1"));
     player.Wait(2.5);
     app::Inspection run = player.State();

@@ -28,6 +28,9 @@ constexpr float kFollowButton = 40;  // the follow buttons do nothing: small, in
 constexpr glm::vec2 kPanelSize{600, 150};
 constexpr glm::vec2 kSeparatorSize{6, 520};
 constexpr float kOutline = 5;
+// The grids stand 60 above the line's middle; lowering the line by as much centres the
+// tiles between the top of the screen and the footer.
+constexpr float kLineDrop = 60;
 
 // A pickup's pictogram: a diamond, filled once collected.
 std::shared_ptr<const SvgSource> DiamondArt(bool filled) {
@@ -246,6 +249,7 @@ void ConfigureSetLine(LevelSelectScreen& screen) {
   auto& contentRect = content.AddComponent<engine::ui::RectTransform>();
   contentRect.SetAnchors({0, 0.5f}, {0, 0.5f});
   contentRect.SetPivot({0, 0.5f});
+  contentRect.SetAnchoredPosition({0, -kLineDrop});
   scroll.SetContent(&contentRect);
   scroll.SetViewport(&viewRect);
   scroll.SetHorizontal(true);

@@ -34,7 +34,13 @@ void LevelSetGrid::SetVisible(bool visible) {
   }
 }
 
-void LevelSetGrid::OnEnable() {
+// Not at once: the grid wakes while its screen's tree is being woken in sibling order,
+// and moving now would make the walk skip the grid after it.
+void LevelSetGrid::OnEnable() { comeToFront_ = true; }
+
+void LevelSetGrid::LateUpdate() {
+  if (!comeToFront_) return;
+  comeToFront_ = false;
   if (engine::GameObject* parent = Object().Parent()) {
     Object().SetSiblingIndex(static_cast<int>(parent->Children().size()) - 1);
   }

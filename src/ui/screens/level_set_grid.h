@@ -34,4 +34,8 @@ class LevelSetGrid : public engine::Component {
 
  protected:
   void OnEnable() override;
+  void LateUpdate() override;
+
+ private:
+  bool comeToFront_ = false;
 };
