@@ -1,6 +1,6 @@
 #include "app/window_icon.h"
 
-#include "app/game_config.h"
+#include "core/game_files.h"
 #include "engine/graphics/image.h"
 #include "engine/platform/window.h"
 #include "engine/scene/log.h"
@@ -12,7 +12,7 @@ constexpr int kIconPixels = 256;  // systems scale it down for their title bars
 }  // namespace
 
 void ShowWindowIcon(engine::Window& window) {
-  const std::string path = AssetsDir() + "/art/app_icon.svg";
+  const std::string path = GameFiles::AssetsDir() + "/art/app_icon.svg";
   auto svg = engine::ReadFileBytes(path);
   std::string error = "can't be read";
   std::optional<engine::Image> icon;

@@ -12,6 +12,7 @@
 #include "gameplay/ball/player_line_drawer.h"
 #include "gameplay/level/level_common.h"
 #include "tools/lab/arena_world.h"
+#include "tools/lab/hand.h"
 #include "tools/lab/course.h"
 
 namespace lab {
@@ -132,12 +133,12 @@ std::optional<ArenaPlayer::Plan> ArenaPlayer::MakePlan() {
   engine::Rigidbody2D* body = ball->BallRigidBody();
   engine::Camera* camera = engine::Camera::Main();
   const ArenaWorld world = ArenaWorld::Capture(*level, kWorldFrames);
-  const int firstStart = std::max(0, lastLineStart_ + SimulatedPlayer::kLineSpacingFrames - frame_);
+  const int firstStart = std::max(0, lastLineStart_ + Hand::kLineSpacingFrames - frame_);
   if (ball->Frozen()) {
     // The first line only lets the ball fall: a short one high in a corner, clear of
     // it, so the next can be aimed at a ball on the move.
     glm::vec2 from = world.RoomCentre() + world.RoomHalfSize() * kReleaseCorner;
-    return Plan{firstStart, firstStart + SimulatedPlayer::kDrawFrames + 1,
+    return Plan{firstStart, firstStart + Hand::kDrawFrames + 1,
                 from,       from + glm::vec2(kReleaseLength, 0),
                 0,          true};
   }
@@ -161,13 +162,13 @@ std::optional<ArenaPlayer::Plan> ArenaPlayer::MakePlan() {
   };
   std::optional<Plan> best;
   const int lastContact = static_cast<int>(flight.size()) - 1;
-  for (int contact = firstStart + SimulatedPlayer::kDrawFrames + 2; contact <= lastContact;
+  for (int contact = firstStart + Hand::kDrawFrames + 2; contact <= lastContact;
        contact += kContactStep) {
     const BallState& at = flight[static_cast<std::size_t>(contact)];
     glm::vec2 heading =
         glm::length(at.velocity) > 1e-3f ? glm::normalize(at.velocity) : glm::vec2(0, -1);
-    int startFrame = contact - SimulatedPlayer::kDrawFrames - 2;
-    int drawnFrame = startFrame + SimulatedPlayer::kDrawFrames + 1;
+    int startFrame = contact - Hand::kDrawFrames - 2;
+    int drawnFrame = startFrame + Hand::kDrawFrames + 1;
     for (int degrees = 0; degrees < 360; degrees += kAngleStep) {
       float radians = glm::radians(static_cast<float>(degrees));
       glm::vec2 normal{std::cos(radians), std::sin(radians)};
@@ -279,10 +280,10 @@ void ArenaPlayer::DrawLine(const Plan& plan) {
   lastLineStart_ = frame_;
   ++lines_;
   lab_.Press(from);
-  for (int i = 1; i <= SimulatedPlayer::kDrawFrames; ++i) {
+  for (int i = 1; i <= Hand::kDrawFrames; ++i) {
     Step(1);
     lab_.MoveTo(from + (to - from) * (static_cast<float>(i) /
-                                      static_cast<float>(SimulatedPlayer::kDrawFrames)));
+                                      static_cast<float>(Hand::kDrawFrames)));
   }
   lab_.Release(to);
   Step(1);
