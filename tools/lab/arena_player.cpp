@@ -12,8 +12,8 @@
 #include "gameplay/ball/player_line_drawer.h"
 #include "gameplay/level/level_common.h"
 #include "tools/lab/arena_world.h"
-#include "tools/lab/hand.h"
 #include "tools/lab/course.h"
+#include "tools/lab/hand.h"
 
 namespace lab {
 namespace {
@@ -282,8 +282,8 @@ void ArenaPlayer::DrawLine(const Plan& plan) {
   lab_.Press(from);
   for (int i = 1; i <= Hand::kDrawFrames; ++i) {
     Step(1);
-    lab_.MoveTo(from + (to - from) * (static_cast<float>(i) /
-                                      static_cast<float>(Hand::kDrawFrames)));
+    lab_.MoveTo(from +
+                (to - from) * (static_cast<float>(i) / static_cast<float>(Hand::kDrawFrames)));
   }
   lab_.Release(to);
   Step(1);
