@@ -10,7 +10,7 @@ namespace {
 
 // The tiles fill the designed area above the footer: a tall one on the left, four
 // across the top and three across the bottom.
-constexpr float kTop = 340;
+constexpr float kTop = 322;  // leaves a strip above the tiles for the daily countdown
 constexpr float kBottom = -270;
 constexpr float kLeft = -645;
 constexpr float kRight = 645;
@@ -235,10 +235,13 @@ void BuildModeSelectScreen(engine::GameObject& ui) {
   BuildSetLevelsTile(screen);
   BuildTopRow(screen);
   BuildBottomRow(screen);
-  // The countdown sits on the footer's band, centred.
-  screen.dailyTimeRemainingText =
-      &Label(screen.Object(), "DailyTimeRemaining", "", Bottom(0, kFooterHeight / 2), {420, 30},
-             kNameSize, Role::ui_panelText2);
+  // The countdown to the next day stands over the two daily tiles, in the strip above
+  // the tiles: the footer is drawn over the screens, so it can't go there.
+  constexpr float kCountdownHeight = 34;
+  screen.dailyTimeRemainingText = &Label(
+      screen.Object(), "DailyTimeRemaining", "",
+      Centre((TopX(1) + TopX(2)) / 2, kTop + kCountdownHeight / 2 + 2),
+      {2 * kTopWidth + kGap, kCountdownHeight}, kFigureSize, Role::ui_panelText);
 }
 
 }  // namespace app
