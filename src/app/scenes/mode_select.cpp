@@ -238,10 +238,10 @@ void BuildModeSelectScreen(engine::GameObject& ui) {
   // The countdown to the next day stands over the two daily tiles, in the strip above
   // the tiles: the footer is drawn over the screens, so it can't go there.
   constexpr float kCountdownHeight = 34;
-  screen.dailyTimeRemainingText = &Label(
-      screen.Object(), "DailyTimeRemaining", "",
-      Centre((TopX(1) + TopX(2)) / 2, kTop + kCountdownHeight / 2 + 2),
-      {2 * kTopWidth + kGap, kCountdownHeight}, kFigureSize, Role::ui_panelText);
+  screen.dailyTimeRemainingText =
+      &Label(screen.Object(), "DailyTimeRemaining", "",
+             Centre((TopX(1) + TopX(2)) / 2, kTop + kCountdownHeight / 2 + 2),
+             {2 * kTopWidth + kGap, kCountdownHeight}, kFigureSize, Role::ui_panelText);
 }
 
 }  // namespace app
