@@ -106,10 +106,14 @@ void BuildHud(GameScreen& screen) {
   auto& endless = Widget(root, "EndlessHUD", Centre(0, 0), {0, 0}, false);
   Stretch(endless);
   screen.endlessHUDRoot = Hold(endless);
+  // The box's left edge stands so that its skull is centred kEdge in, as in SingleHUD.
+  constexpr glm::vec2 kDeathBox{140, 44};
+  constexpr float kSkullInset = 17;
   auto& deaths =
-      Widget(endless.Object(), "DeathCount", TopLeft(kEdge, -kEdge - 80), {140, 44}, false);
+      Widget(endless.Object(), "DeathCount",
+             TopLeft(kEdge - kSkullInset + kDeathBox.x / 2, -kEdge - 80), kDeathBox, false);
   screen.deathCountContainer = Hold(deaths);
-  Picture(deaths.Object(), Icon::Skull, Left(17, 0), kHudIcon, Role::ui_hud);
+  Picture(deaths.Object(), Icon::Skull, Left(kSkullInset, 0), kHudIcon, Role::ui_hud);
   screen.deathCounterEndless =
       &Label(deaths.Object(), "Deaths", "0", Left(77, 0), {80, 44}, kHudText, Role::ui_hud);
   auto& coins = Widget(endless.Object(), "Coins", TopRight(-kEdge - 130, -kEdge), {110, 44}, false,
