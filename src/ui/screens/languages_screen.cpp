@@ -88,14 +88,26 @@ void LanguageScreen::ScreenClosed() {
   engine::Resources::UnloadUnused();
 }
 
+// Some themes give the highlighted button the plain button's colour; there the current
+// language's pill shows its label's colour and its label the face's, so it still stands out.
 void LanguageScreen::RefreshLanguageButtons() {
   const int current = static_cast<int>(DTranslation::Language());
+  const DTheme& theme = DTheme::Current();
+  const bool highlightShows =
+      theme.GetColorForTheme(Role::ui_superButton) != theme.GetColorForTheme(Role::ui_button);
   for (int i = 0; i < kLanguageCount; ++i) {
     UIText* label = languageLabels[static_cast<size_t>(i)].Get();
     if (!label) continue;
+    const bool chosen = i == current;
+    const bool inverted = chosen && !highlightShows;
     if (UIThemedElement* background = BackgroundOf(*label)) {
-      background->element = i == current ? Role::ui_superButton : Role::ui_button;
+      background->element =
+          inverted ? Role::ui_icon : (chosen ? Role::ui_superButton : Role::ui_button);
       background->RefreshTheme();
+    }
+    if (auto* text = label->Object().GetComponent<UIThemedElement>()) {
+      text->element = inverted ? Role::ui_button : Role::ui_icon;
+      text->RefreshTheme();
     }
   }
 }

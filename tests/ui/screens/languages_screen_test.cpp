@@ -32,6 +32,12 @@ struct LanguagesTest : screens_test::ScreensTest {
         ->GetComponent<UIThemedElement>()
         ->element;
   }
+  Role LabelRole(const char* id) {
+    std::string button = std::string("Language_") + id;
+    return ui->Find("Screens/Languages/" + button + "Slot/" + button + "/Face/Name")
+        ->GetComponent<UIThemedElement>()
+        ->element;
+  }
 };
 
 TEST_F(LanguagesTest, EveryLanguageIsNamedInItsOwnLanguageWithItsOwnFontSwitchOff) {
@@ -54,6 +60,21 @@ TEST_F(LanguagesTest, ChoosingJapaneseSwitchesTheGameReturnsAndHighlightsItNextT
   EXPECT_EQ(FaceRole("ja"), Role::ui_superButton);
   EXPECT_EQ(FaceRole("en"), Role::ui_button);
   EXPECT_EQ(screen->languageLabels[0].Get()->GetText(), "English") << "still in its own name";
+}
+
+// Where a theme gives the highlight the plain button's colour, the current language's
+// pill swaps its face and label colours instead.
+TEST_F(LanguagesTest, TheCurrentLanguageStandsOutInThemesWhoseHighlightIsThePlainButton) {
+  DTranslation::SetLanguage(DTranslation::eLanguage::en);
+  for (const DTheme& theme : Data::Themes()) {
+    DTheme::SetCurrent(theme);
+    Open(UIMenus::Settings);
+    Open(UIMenus::Languages);
+    glm::vec4 chosen = theme.GetColorForTheme(FaceRole("en"));
+    glm::vec4 plain = theme.GetColorForTheme(FaceRole("de"));
+    EXPECT_NE(chosen, plain) << theme.id;
+    EXPECT_NE(theme.GetColorForTheme(LabelRole("en")), chosen) << theme.id;
+  }
 }
 
 TEST_F(LanguagesTest, ChoosingTheCurrentLanguageAgainStillReturnsToSettings) {
