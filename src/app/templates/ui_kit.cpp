@@ -12,6 +12,7 @@
 #include "ui/framework/footer_bar.h"
 #include "ui/framework/ui_screen_manager.h"
 #include "ui/theming/ui_button_themed_element.h"
+#include "ui/theming/ui_contrast_themed_element.h"
 #include "ui/widgets/shape_art.h"
 #include "ui/widgets/shrink_button.h"
 #include "ui/widgets/small_widgets.h"
@@ -171,7 +172,15 @@ void BuildFooter(engine::GameObject& ui) {
 
     auto& coins = Widget(footer, "Coin", Right(-kFooterEdge + 10, 0), glm::vec2(kFooterIcon), false,
                          [](engine::GameObject& object) {
-                           ArtImage(object, IconArt(Icon::Coin), Role::ui_accent, false);
+                           auto& image = object.AddComponent<SvgImage>();
+                           image.SetArt(IconArt(Icon::Coin));
+                           image.SetRaycastTarget(false);
+                           // In a theme whose accent is the footer's own colour, the coin
+                           // takes the pickups' colour, as it has in a run.
+                           auto& themed = object.AddComponent<UIContrastThemedElement>();
+                           themed.element = Role::ui_accent;
+                           themed.surfaceElement = Role::ui_panel;
+                           themed.fallbackElement = Role::g_pickup;
                            auto& flash = object.AddComponent<TweenableElement>();
                            flash.playOnEnable = false;
                            flash.playOnScreenTransition = false;

@@ -12,6 +12,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "ui/theming/ui_button_themed_element.h"
+#include "ui/theming/ui_contrast_themed_element.h"
 #include "ui/theming/world_themed_elements.h"
 #include "ui/widgets/ui_button.h"
 #include "ui/widgets/ui_text.h"
@@ -106,6 +107,22 @@ TEST_F(ThemeColouringTest, ASwitchedOffButtonKeepsItsDisabledRoleAcrossThemes) {
   EXPECT_EQ(image->Color(), Colour(2, Role::ui_panel2));
   feel->SetInteractable(true);
   EXPECT_EQ(image->Color(), Colour(2, Role::ui_button));
+}
+
+// The footer's coin: its accent where that shows on the footer, else the pickups' colour.
+TEST_F(ThemeColouringTest, APictureNeverTakesTheColourOfTheSurfaceItStandsOn) {
+  auto& coin = Themed<UIContrastThemedElement>(
+      *ui, Role::ui_accent, [](engine::GameObject& o) { o.AddComponent<engine::ui::Image>(); });
+  coin.surfaceElement = Role::ui_panel;
+  coin.fallbackElement = Role::g_pickup;
+  auto* image = coin.Object().GetComponent<engine::ui::Image>();
+  for (int theme = 0; theme < Data::Themes().Length(); ++theme) {
+    ChooseTheme(theme);
+    EXPECT_NE(image->Color(), Colour(theme, Role::ui_panel)) << theme;
+    bool accentShows = Colour(theme, Role::ui_accent) != Colour(theme, Role::ui_panel);
+    EXPECT_EQ(image->Color(), Colour(theme, accentShows ? Role::ui_accent : Role::g_pickup))
+        << theme;
+  }
 }
 
 TEST_F(ThemeColouringTest, LevelWallsTakeTheirFixedRolesOnTheSharedMaterials) {
