@@ -71,7 +71,12 @@ void ModeSelectScreen::ScreenOpening() {
   perfectLevels = ScoreManager::GetPerfectLevelCount();
   // The server's data is switched off in this edition: the request reports
   // failure at once, which leaves the tiles as they are.
-  KorvAdServer::GetDataFromServer([this](bool success) { UpdateDailyDetails(success); }, false);
+  engine::Handle<ModeSelectScreen> self(this);
+  KorvAdServer::GetDataFromServer(
+      [self](bool success) {
+        if (ModeSelectScreen* live = self.Get()) live->UpdateDailyDetails(success);
+      },
+      false);
   FillFixedTiles();
   ShowLockState();
   UpdateDailyDetails(true);
