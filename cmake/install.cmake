@@ -3,7 +3,9 @@
 include(GNUInstallDirs)
 
 install(TARGETS quibbly RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quibbly/assets)
+# The proofs are the makers' recordings of winning runs, not part of the game.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quibbly/assets
+        PATTERN proofs EXCLUDE)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/sounds/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quibbly/sounds)
 
 # The fonts come from Debian packages; each goes with its package's licence.

@@ -18,10 +18,13 @@
 #include "gameplay/ball/ball_hooks.h"
 #include "gameplay/ball/player_line_drawer.h"
 #include "gameplay/level/level_common.h"
+#include "gameplay/level/result_sheets.h"
 #include "gameplay/props/check_point.h"
 #include "gameplay/props/finishline.h"
 #include "gameplay/props/pickup.h"
 #include "gameplay/track/level_base.h"
+#include "services/games/d_achievement.h"
+#include "services/games/sheet_achievements.h"
 
 namespace {
 
@@ -224,10 +227,18 @@ void Ball::BounceOffLine(const engine::Collision& collision) {
   if (drawer) drawer->LineBounced();
   ScoreManager::BallBounced();
   if (LevelCommon* level = LevelCommon::CurrentLevel()) level->OnLineBounce();
-  BallHooks::LineBounced();
+  AdvanceBounceAchievements();
   if (LevelCommon::CurrentGameType() == GameType::MinimumBounces &&
       ScoreManager::BouncesRemaining(LevelCommon::CurrentLevel()->LevelName()) == 0) {
     Data::AudioSet().OutOfBounces().PlayRandomSound();
+  }
+}
+
+void Ball::AdvanceBounceAchievements() {
+  DataTypes::SheetAchievements& rows = result_sheets::Achievements();
+  for (DAchievement* row : {&rows.Bounce_100(), &rows.Bounce_500(), &rows.Bounce_1000(),
+                            &rows.Bounce_5000(), &rows.Bounce_10000()}) {
+    row->IncrementAchievement(1);  // the stored progress plus one, never lowered
   }
 }
 

@@ -70,6 +70,8 @@ class Ball : public BallAnimation {
   static Layers& SharedLayers();
   void LookUpLayers();
   void BounceOffLine(const engine::Collision& collision);
+  // Each line bounce counts toward the five bounce achievements.
+  static void AdvanceBounceAchievements();
   void HitBouncyWall(const engine::Collision& collision);
   void FaceTravel();
   void RecordRevivePoint();

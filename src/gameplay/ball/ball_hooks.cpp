@@ -5,19 +5,12 @@
 namespace {
 
 struct HookSlots {
-  BallHooks::Hook lineBounced;
   BallHooks::Hook safeWallBounced;
 };
 
 HookSlots& Slots() { return engine::Services().Get<HookSlots>(); }
 
 }  // namespace
-
-void BallHooks::SetLineBounced(Hook hook) { Slots().lineBounced = std::move(hook); }
-
-void BallHooks::LineBounced() {
-  if (const Hook& hook = Slots().lineBounced) hook();
-}
 
 void BallHooks::SetSafeWallBounced(Hook hook) { Slots().safeWallBounced = std::move(hook); }
 

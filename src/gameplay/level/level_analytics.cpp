@@ -52,8 +52,10 @@ struct RowContext {
     dims[8] = General(level.GetBestDistance());
     return dims;
   }
+  // The share of the track done, in hundredths of a per cent (the distance itself,
+  // times 100, on an endless track).
   std::int64_t Percent() const {
-    return static_cast<std::int64_t>(std::trunc(level.GetCurrentDistancePercent()));
+    return static_cast<std::int64_t>(std::trunc(level.GetCurrentDistancePercent() * 100));
   }
   void Log(const DAnalytics& row, std::int64_t value, Label label,
            const DAnalytics::Dimensions& dims) const {

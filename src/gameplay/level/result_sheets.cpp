@@ -1,26 +1,11 @@
 #include "gameplay/level/result_sheets.h"
 
-#include "engine/scene/service_store.h"
-#include "services/analytics/sheet_analytics.h"
-#include "services/games/sheet_achievements.h"
-#include "services/games/sheet_leaderboards.h"
+#include "core/data.h"
 
-namespace {
-struct Sheets {
-  Sheets() {
-    achievements.Init();
-    leaderboards.Init();
-    analytics.Init();
-  }
-  DataTypes::SheetAchievements achievements;
-  DataTypes::SheetLeaderboards leaderboards;
-  DataTypes::SheetAnalytics analytics;
-};
-Sheets& Get() { return engine::Services().Get<Sheets>(); }
-}  // namespace
-
+// The registry's own tables, so a result, the screens and the settings reply all
+// see one achievement, board and analytics row of each kind.
 namespace result_sheets {
-DataTypes::SheetAchievements& Achievements() { return Get().achievements; }
-DataTypes::SheetLeaderboards& Leaderboards() { return Get().leaderboards; }
-DataTypes::SheetAnalytics& Analytics() { return Get().analytics; }
+DataTypes::SheetAchievements& Achievements() { return Data::Achievements(); }
+DataTypes::SheetLeaderboards& Leaderboards() { return Data::Leaderboards(); }
+DataTypes::SheetAnalytics& Analytics() { return Data::Analytics(); }
 }  // namespace result_sheets

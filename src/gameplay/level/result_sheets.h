@@ -1,6 +1,6 @@
-// The achievement, leaderboard and analytics tables that a run's results write to.
-// Built and filled on first use, once for the running engine, until the table
-// registry owns them.
+// The achievement, leaderboard and analytics tables that a run's results write to:
+// the table registry's, reached from here so that gameplay headers need not name
+// the services' sheet classes.
 #pragma once
 
 namespace DataTypes {

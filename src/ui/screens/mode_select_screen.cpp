@@ -20,6 +20,7 @@
 #include "gameplay/track/procedural_level.h"
 #include "services/games/d_leaderboard.h"
 #include "services/games/sheet_leaderboards.h"
+#include "services/server/korv_ad_server.h"
 #include "text/language_host.h"
 #include "text/translation.h"
 #include "ui/framework/ui_screen_manager.h"
@@ -59,11 +60,6 @@ void ShowBoard(const std::string& id, bool daily) {
 
 }  // namespace
 
-bool ModeSelectScreen::DataGotFromServer() {
-  // The remote settings have no address in this edition, so they never arrive.
-  return false;
-}
-
 void ModeSelectScreen::Init() {
   UIScreenBase::Init();
   if (engine::GameObject* info = dailyInfoContainer.Get()) GetWorld().Destroy(*info);
@@ -73,8 +69,14 @@ void ModeSelectScreen::ScreenOpening() {
   UIScreenBase::ScreenOpening();
   levelsComplete = ScoreManager::GetTotalCompletedSetLevels();
   perfectLevels = ScoreManager::GetPerfectLevelCount();
-  // Asking for the server's data would report failure at once here (no
-  // address), which leaves the tiles as they are.
+  // The server's data is switched off in this edition: the request reports
+  // failure at once, which leaves the tiles as they are.
+  engine::Handle<ModeSelectScreen> self(this);
+  KorvAdServer::GetDataFromServer(
+      [self](bool success) {
+        if (ModeSelectScreen* live = self.Get()) live->UpdateDailyDetails(success);
+      },
+      false);
   FillFixedTiles();
   ShowLockState();
   UpdateDailyDetails(true);
@@ -154,13 +156,16 @@ void ModeSelectScreen::InternalOnClickMarathon() {
 }
 
 void ModeSelectScreen::InternalOnClickDailyChallenge() {
-  if (levelsComplete < GameSettings::LevelsToUnlockDaily() || !DataGotFromServer()) return;
+  if (levelsComplete < GameSettings::LevelsToUnlockDaily() || !KorvAdServer::DataGotFromServer())
+    return;
   LevelCommon::LoadDailyChallenge();
   UIScreenManager::SwitchScreen(UIMenus::Game, kTransition);
 }
 
 void ModeSelectScreen::OnClickDailyEndless() {
-  if (levelsComplete < GameSettings::LevelsToUnlockDailyEndless() || !DataGotFromServer()) return;
+  if (levelsComplete < GameSettings::LevelsToUnlockDailyEndless() ||
+      !KorvAdServer::DataGotFromServer())
+    return;
   LevelCommon::LoadDailyEndless();
   UIScreenManager::SwitchScreen(UIMenus::Game, kTransition);
 }

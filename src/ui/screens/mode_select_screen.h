@@ -62,9 +62,6 @@ class ModeSelectScreen : public UIScreenBase {
   void OnClickDailyEndlessLeaderboard();
   void OnClickSurvivalLeaderboards();
 
-  // Whether the remote settings have arrived; the daily runs need them.
-  static bool DataGotFromServer();
-
  protected:
   void Init() override;
   void ScreenOpening() override;

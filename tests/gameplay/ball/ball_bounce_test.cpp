@@ -1,11 +1,15 @@
 // The ball against the drawn line: at full speed it never slips through the
 // thinnest line, it leaves at the line's speed in the direction the eye expects,
-// a line bounces it once, and its flight is the same at any frame rate.
+// a line bounces it once (and counts once toward the bounce achievements), and
+// its flight is the same at any frame rate.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "core/data.h"
+#include "core/game_settings.h"
 #include "gameplay/ball/level_fixture.h"
+#include "services/games/sheet_achievements.h"
 
 namespace {
 
@@ -126,6 +130,12 @@ TEST_F(LevelFixture, LineBouncesTheBallOnceAndStopsBeingSolid) {
   Launch({0, 3}, {0, -5}, 0);
   Frames(30);
   EXPECT_EQ(level.lineBounces, 1);
+  // The registry's rows, which the screens read, hold the count as well as the store.
+  DataTypes::SheetAchievements& rows = Data::Achievements();
+  for (DAchievement* row : {&rows.Bounce_100(), &rows.Bounce_10000()}) {
+    EXPECT_EQ(GameSettings::GetPrefs(row->ProgressKey(), 0), 1) << row->id;
+    EXPECT_EQ(row->currentValue, 1) << row->id;
+  }
   EXPECT_FALSE(drawer.currentLine()->LineCollider()->Enabled());
   Body().SetVelocity({0, -5});  // back down through where the line was
   Frames(60);
