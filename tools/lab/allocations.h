@@ -1,5 +1,6 @@
 // Counts the heap allocations the lab's process makes, so that the benchmark can tell
-// a frame that allocates from one that doesn't. The count covers every thread.
+// a frame that allocates from one that doesn't. The count covers every thread; in a
+// sanitizer build it stays at 0.
 #pragma once
 
 #include <cstdint>
