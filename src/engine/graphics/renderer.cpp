@@ -23,7 +23,9 @@ using detail::ItemKind;
 
 std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
   auto state = std::make_unique<State>();
-  if (!detail::BuildUnlit(state->unlit, error) || !detail::BuildLayered(state->layered, error)) {
+  if (!detail::BuildUnlit(state->unlit, error) ||
+      !detail::BuildUnlitSlots(state->unlitSlots, error) ||
+      !detail::BuildLayered(state->layered, error)) {
     return nullptr;
   }
   const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -48,6 +50,10 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
   glEnableVertexAttribArray(detail::kExtrude);
   glVertexAttribPointer(detail::kExtrude, 2, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(offsetof(Vertex, extrude)));
+  glGenBuffers(1, &state->slotVbo);
+  glBindBuffer(GL_ARRAY_BUFFER, state->slotVbo);
+  glEnableVertexAttribArray(detail::kSlot);
+  glVertexAttribPointer(detail::kSlot, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1, nullptr);
   glBindVertexArray(0);
 
   state->items.reserve(kInitialItems);
@@ -55,6 +61,7 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
   state->sorted.reserve(kInitialItems);
   state->batches.reserve(kInitialItems);
   state->vertices.reserve(kInitialVertices);
+  state->slots.reserve(kInitialVertices);
   state->indices.reserve(kInitialVertices * 3);
   state->scratchVertices.reserve(kInitialVertices);
   state->scratchIndices.reserve(kInitialVertices * 3);
@@ -124,14 +131,20 @@ void Renderer::EndPass() {
             [&](std::uint32_t a, std::uint32_t b) { return DrawsBefore(s.items[a], s.items[b]); });
 
   s.vertices.clear();
+  s.slots.clear();
   s.indices.clear();
   s.batches.clear();
   for (std::uint32_t index : s.sorted) {
     const Item& item = s.items[index];
-    if (s.batches.empty() || s.batches.back().material != item.material ||
-        s.batches.back().texture != item.texture) {
-      s.batches.push_back(
-          {item.material, item.texture, static_cast<std::uint32_t>(s.indices.size()), 0});
+    int slot = -1;
+    if (!s.batches.empty() && s.batches.back().material == item.material) {
+      slot = s.batches.back().SlotFor(item.texture);
+    }
+    if (slot < 0) {
+      detail::Batch& batch = s.batches.emplace_back(detail::Batch{
+          item.material, item.texture, static_cast<std::uint32_t>(s.indices.size()), 0});
+      batch.textures[0] = item.texture;
+      slot = 0;
     }
     switch (item.kind) {
       case ItemKind::Mesh:
@@ -144,6 +157,7 @@ void Renderer::EndPass() {
         s.AppendTriangles(item);
         break;
     }
+    s.slots.resize(s.vertices.size(), static_cast<std::uint8_t>(slot));
     s.batches.back().indexCount =
         static_cast<std::uint32_t>(s.indices.size()) - s.batches.back().firstIndex;
   }
