@@ -1,6 +1,7 @@
 #include "engine/graphics/renderer.h"
 
 #include <GLES3/gl3.h>
+#include <glm/common.hpp>
 
 #include <algorithm>
 #include <cstddef>
@@ -120,6 +121,21 @@ void Renderer::DrawTriangles(std::span<const Vertex> vertices,
   s.scratchIndices.insert(s.scratchIndices.end(), indices.begin(), indices.end());
 }
 
+// Choosing among several textures costs the software rasteriser on every pixel, so
+// an item bigger than this (in its bounding box) keeps a batch to itself.
+constexpr float kLargeItemPixels = 320.0f * 320.0f;
+
+bool Renderer::State::CoversManyPixels(std::size_t firstVertex) const {
+  if (firstVertex >= vertices.size() || pixel <= 0.0f) return false;
+  glm::vec2 low = vertices[firstVertex].position, high = low;
+  for (std::size_t i = firstVertex + 1; i < vertices.size(); ++i) {
+    low = glm::min(low, vertices[i].position);
+    high = glm::max(high, vertices[i].position);
+  }
+  const glm::vec2 span = (high - low) / pixel;
+  return span.x * span.y > kLargeItemPixels;
+}
+
 void Renderer::EndPass() {
   State& s = *state_;
   if (!s.inPass) return;
@@ -136,16 +152,8 @@ void Renderer::EndPass() {
   s.batches.clear();
   for (std::uint32_t index : s.sorted) {
     const Item& item = s.items[index];
-    int slot = -1;
-    if (!s.batches.empty() && s.batches.back().material == item.material) {
-      slot = s.batches.back().SlotFor(item.texture);
-    }
-    if (slot < 0) {
-      detail::Batch& batch = s.batches.emplace_back(detail::Batch{
-          item.material, item.texture, static_cast<std::uint32_t>(s.indices.size()), 0});
-      batch.textures[0] = item.texture;
-      slot = 0;
-    }
+    const auto firstIndex = static_cast<std::uint32_t>(s.indices.size());
+    const std::size_t firstVertex = s.vertices.size();
     switch (item.kind) {
       case ItemKind::Mesh:
         s.AppendMesh(item);
@@ -157,6 +165,18 @@ void Renderer::EndPass() {
         s.AppendTriangles(item);
         break;
     }
+    const bool large = s.CoversManyPixels(firstVertex);
+    int slot = -1;
+    if (!s.batches.empty() && s.batches.back().material == item.material) {
+      slot = s.batches.back().SlotFor(item.texture, large);
+    }
+    if (slot < 0) {
+      detail::Batch& batch =
+          s.batches.emplace_back(detail::Batch{item.material, item.texture, firstIndex, 0});
+      batch.textures[0] = item.texture;
+      slot = 0;
+    }
+    s.batches.back().large = s.batches.back().large || large;
     s.slots.resize(s.vertices.size(), static_cast<std::uint8_t>(slot));
     s.batches.back().indexCount =
         static_cast<std::uint32_t>(s.indices.size()) - s.batches.back().firstIndex;

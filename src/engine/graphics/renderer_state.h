@@ -48,12 +48,18 @@ struct Batch {
   std::array<const Texture*, kTextureSlots> textures{};
   int textureCount = 1;
 
-  // The slot of `t` in this batch, taking a free one if it may; -1 when it can't.
-  int SlotFor(const Texture* t) {
+  bool large = false;  // holds a big item, so stays on the cheaper one-texture program
+
+  // The slot of `t` in this batch, taking a free one if it may; -1 when it can't. A
+  // large item joins only a batch of its own texture alone.
+  int SlotFor(const Texture* t, bool isLarge) {
+    if (isLarge) return textureCount == 1 && textures[0] == t ? 0 : -1;
     for (int slot = 0; slot < textureCount; ++slot) {
       if (textures[static_cast<std::size_t>(slot)] == t) return slot;
     }
-    if (material->GetShader() != Shader::Unlit || textureCount == kTextureSlots) return -1;
+    if (large || material->GetShader() != Shader::Unlit || textureCount == kTextureSlots) {
+      return -1;
+    }
     textures[static_cast<std::size_t>(textureCount)] = t;
     return textureCount++;
   }
@@ -120,6 +126,8 @@ struct Renderer::State {
   void AppendMesh(const detail::Item& item);
   void AppendSprite(const detail::Item& item);
   void AppendTriangles(const detail::Item& item);
+  // Whether the vertices from `firstVertex` on span more pixels than a shared batch takes.
+  bool CoversManyPixels(std::size_t firstVertex) const;
   // rendererSubmit.cpp: clears the target, sends the buffers and draws each batch.
   void Upload();
   void Apply(const detail::Batch& batch);
