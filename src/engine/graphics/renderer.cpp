@@ -1,6 +1,7 @@
 #include "engine/graphics/renderer.h"
 
 #include <GLES3/gl3.h>
+#include <glm/common.hpp>
 
 #include <algorithm>
 #include <cstddef>
@@ -23,7 +24,9 @@ using detail::ItemKind;
 
 std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
   auto state = std::make_unique<State>();
-  if (!detail::BuildUnlit(state->unlit, error) || !detail::BuildLayered(state->layered, error)) {
+  if (!detail::BuildUnlit(state->unlit, error) ||
+      !detail::BuildUnlitSlots(state->unlitSlots, error) ||
+      !detail::BuildLayered(state->layered, error)) {
     return nullptr;
   }
   const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -48,6 +51,10 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
   glEnableVertexAttribArray(detail::kExtrude);
   glVertexAttribPointer(detail::kExtrude, 2, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(offsetof(Vertex, extrude)));
+  glGenBuffers(1, &state->slotVbo);
+  glBindBuffer(GL_ARRAY_BUFFER, state->slotVbo);
+  glEnableVertexAttribArray(detail::kSlot);
+  glVertexAttribPointer(detail::kSlot, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1, nullptr);
   glBindVertexArray(0);
 
   state->items.reserve(kInitialItems);
@@ -55,6 +62,7 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
   state->sorted.reserve(kInitialItems);
   state->batches.reserve(kInitialItems);
   state->vertices.reserve(kInitialVertices);
+  state->slots.reserve(kInitialVertices);
   state->indices.reserve(kInitialVertices * 3);
   state->scratchVertices.reserve(kInitialVertices);
   state->scratchIndices.reserve(kInitialVertices * 3);
@@ -113,6 +121,21 @@ void Renderer::DrawTriangles(std::span<const Vertex> vertices,
   s.scratchIndices.insert(s.scratchIndices.end(), indices.begin(), indices.end());
 }
 
+// Choosing among several textures costs the software rasteriser on every pixel, so
+// an item bigger than this (in its bounding box) keeps a batch to itself.
+constexpr float kLargeItemPixels = 320.0f * 320.0f;
+
+bool Renderer::State::CoversManyPixels(std::size_t firstVertex) const {
+  if (firstVertex >= vertices.size() || pixel <= 0.0f) return false;
+  glm::vec2 low = vertices[firstVertex].position, high = low;
+  for (std::size_t i = firstVertex + 1; i < vertices.size(); ++i) {
+    low = glm::min(low, vertices[i].position);
+    high = glm::max(high, vertices[i].position);
+  }
+  const glm::vec2 span = (high - low) / pixel;
+  return span.x * span.y > kLargeItemPixels;
+}
+
 void Renderer::EndPass() {
   State& s = *state_;
   if (!s.inPass) return;
@@ -124,15 +147,13 @@ void Renderer::EndPass() {
             [&](std::uint32_t a, std::uint32_t b) { return DrawsBefore(s.items[a], s.items[b]); });
 
   s.vertices.clear();
+  s.slots.clear();
   s.indices.clear();
   s.batches.clear();
   for (std::uint32_t index : s.sorted) {
     const Item& item = s.items[index];
-    if (s.batches.empty() || s.batches.back().material != item.material ||
-        s.batches.back().texture != item.texture) {
-      s.batches.push_back(
-          {item.material, item.texture, static_cast<std::uint32_t>(s.indices.size()), 0});
-    }
+    const auto firstIndex = static_cast<std::uint32_t>(s.indices.size());
+    const std::size_t firstVertex = s.vertices.size();
     switch (item.kind) {
       case ItemKind::Mesh:
         s.AppendMesh(item);
@@ -144,6 +165,19 @@ void Renderer::EndPass() {
         s.AppendTriangles(item);
         break;
     }
+    const bool large = s.CoversManyPixels(firstVertex);
+    int slot = -1;
+    if (!s.batches.empty() && s.batches.back().material == item.material) {
+      slot = s.batches.back().SlotFor(item.texture, large);
+    }
+    if (slot < 0) {
+      detail::Batch& batch =
+          s.batches.emplace_back(detail::Batch{item.material, item.texture, firstIndex, 0});
+      batch.textures[0] = item.texture;
+      slot = 0;
+    }
+    s.batches.back().large = s.batches.back().large || large;
+    s.slots.resize(s.vertices.size(), static_cast<std::uint8_t>(slot));
     s.batches.back().indexCount =
         static_cast<std::uint32_t>(s.indices.size()) - s.batches.back().firstIndex;
   }

@@ -2,7 +2,8 @@
 // in canvas units), each into the window or a render texture. Within a pass every
 // draw is collected, sorted by render queue, layer, order, depth (far to near), then
 // material and texture,
-// and the vertices of neighbours that share a material go out in one draw call.
+// and the vertices of neighbours that share a material go out in one draw call, even
+// when they show different pictures (up to eight, each vertex naming its own).
 // Flat edges get a one-pixel feathered fringe, so shapes are smooth without
 // multisampling. After warm-up a pass allocates nothing.
 #pragma once

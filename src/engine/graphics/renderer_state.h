@@ -5,6 +5,7 @@
 #include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -38,10 +39,30 @@ struct Item {
   std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
 };
 
+// Neighbours with one material share a batch; unlit ones may differ in texture, up
+// to kTextureSlots of them, each vertex naming its texture by slot.
 struct Batch {
   const Material* material;
-  const Texture* texture;
+  const Texture* texture;  // the first of `textures`
   std::uint32_t firstIndex, indexCount;
+  std::array<const Texture*, kTextureSlots> textures{};
+  int textureCount = 1;
+
+  bool large = false;  // holds a big item, so stays on the cheaper one-texture program
+
+  // The slot of `t` in this batch, taking a free one if it may; -1 when it can't. A
+  // large item joins only a batch of its own texture alone.
+  int SlotFor(const Texture* t, bool isLarge) {
+    if (isLarge) return textureCount == 1 && textures[0] == t ? 0 : -1;
+    for (int slot = 0; slot < textureCount; ++slot) {
+      if (textures[static_cast<std::size_t>(slot)] == t) return slot;
+    }
+    if (large || material->GetShader() != Shader::Unlit || textureCount == kTextureSlots) {
+      return -1;
+    }
+    textures[static_cast<std::size_t>(textureCount)] = t;
+    return textureCount++;
+  }
 };
 
 inline bool DrawsBefore(const Item& a, const Item& b) {
@@ -57,9 +78,9 @@ inline bool DrawsBefore(const Item& a, const Item& b) {
 }  // namespace detail
 
 struct Renderer::State {
-  detail::ProgramSlots unlit, layered;
-  unsigned vao = 0, vbo = 0, ibo = 0;
-  std::size_t vboBytes = 0, iboBytes = 0;
+  detail::ProgramSlots unlit, unlitSlots, layered;
+  unsigned vao = 0, vbo = 0, ibo = 0, slotVbo = 0;
+  std::size_t vboBytes = 0, iboBytes = 0, slotBytes = 0;
   std::unique_ptr<Texture> white;
   Material plain;
 
@@ -76,6 +97,7 @@ struct Renderer::State {
   std::vector<Vertex> scratchVertices;
   std::vector<std::uint32_t> scratchIndices;
   std::vector<Vertex> vertices;
+  std::vector<std::uint8_t> slots;  // one for each of `vertices`
   std::vector<std::uint32_t> indices;
   std::vector<detail::Batch> batches;
 
@@ -104,6 +126,8 @@ struct Renderer::State {
   void AppendMesh(const detail::Item& item);
   void AppendSprite(const detail::Item& item);
   void AppendTriangles(const detail::Item& item);
+  // Whether the vertices from `firstVertex` on span more pixels than a shared batch takes.
+  bool CoversManyPixels(std::size_t firstVertex) const;
   // rendererSubmit.cpp: clears the target, sends the buffers and draws each batch.
   void Upload();
   void Apply(const detail::Batch& batch);

@@ -13,8 +13,10 @@ using detail::Batch;
 Renderer::State::~State() {
   glDeleteBuffers(1, &vbo);
   glDeleteBuffers(1, &ibo);
+  glDeleteBuffers(1, &slotVbo);
   glDeleteVertexArrays(1, &vao);
   if (unlit.program) glDeleteProgram(unlit.program);
+  if (unlitSlots.program) glDeleteProgram(unlitSlots.program);
   if (layered.program) glDeleteProgram(layered.program);
 }
 
@@ -31,20 +33,29 @@ void Renderer::State::Upload() {
   if (indexBytes > iboBytes) iboBytes = std::max(indexBytes, iboBytes * 2);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iboBytes), nullptr, GL_STREAM_DRAW);
   glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), indices.data());
+  glBindBuffer(GL_ARRAY_BUFFER, slotVbo);
+  if (slots.size() > slotBytes) slotBytes = std::max(slots.size(), slotBytes * 2);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(slotBytes), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(slots.size()), slots.data());
 }
 
 void Renderer::State::Apply(const Batch& batch) {
   const Material& m = *batch.material;
   const bool isLayered = m.GetShader() == Shader::Layered;
-  const detail::ProgramSlots& p = isLayered ? layered : unlit;
+  // One texture keeps to the plain program: choosing among several costs every pixel.
+  const detail::ProgramSlots& p =
+      isLayered ? layered : (batch.textureCount > 1 ? unlitSlots : unlit);
   glUseProgram(p.program);
   glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform1f(p.pixel, pixel);
   auto value = [&](Property property) { return m.Get(property); };
   glUniform4fv(p.color, 1, glm::value_ptr(value(Property::Color).vector));
   glUniform4fv(p.st1, 1, glm::value_ptr(value(Property::MainTex1).scaleOffset));
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, batch.texture ? batch.texture->GlName() : white->GlName());
+  for (int slot = batch.textureCount - 1; slot >= 0; --slot) {
+    const Texture* texture = batch.textures[static_cast<std::size_t>(slot)];
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
+    glBindTexture(GL_TEXTURE_2D, texture ? texture->GlName() : white->GlName());
+  }
   if (isLayered) {
     const Texture* second = value(Property::MainTex2).texture;
     glUniform4fv(p.st2, 1, glm::value_ptr(value(Property::MainTex2).scaleOffset));

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <string>
 #include <vector>
 
 namespace engine::detail {
@@ -44,6 +45,53 @@ uniform float u_reveal;
 out vec4 frag;
 void main() {
   vec4 c = texture(u_tex1, v_uv) * v_color * u_color * u_tint;
+  if (u_reveal < 1.0) c.a *= clamp((u_reveal * 1.05 - v_along) * 20.0, 0.0, 1.0);
+  frag = c;
+}
+)";
+
+// The unlit shader again, with the texture picked by a flat slot. The tree of ifs
+// stands in for indexing an array of samplers, which ES 3.0 allows only by constants.
+constexpr const char* kSlotsVertex = R"(
+layout(location = 4) in float a_slot;
+uniform vec4 u_st1;
+uniform vec2 u_offset;
+uniform vec2 u_stretch;
+out vec2 v_uv;
+out float v_along;
+flat out int v_slot;
+void main() {
+  gl_Position = u_view_projection * vec4(a_position + a_extrude * u_pixel, 0.0, 1.0);
+  v_uv = (a_uv * u_stretch + u_offset) * u_st1.xy + u_st1.zw;
+  v_along = a_uv.x;
+  v_color = a_color;
+  v_slot = int(a_slot + 0.5);
+}
+)";
+
+constexpr const char* kSlotsFragment = R"(#version 300 es
+precision highp float;
+in vec4 v_color;
+in vec2 v_uv;
+in float v_along;
+flat in int v_slot;
+uniform sampler2D u_t0, u_t1, u_t2, u_t3, u_t4, u_t5, u_t6, u_t7;
+uniform vec4 u_color;
+uniform vec4 u_tint;
+uniform float u_reveal;
+out vec4 frag;
+vec4 Pick(vec2 uv) {
+  if (v_slot < 4) {
+    if (v_slot < 2) { if (v_slot == 0) return texture(u_t0, uv); return texture(u_t1, uv); }
+    if (v_slot == 2) return texture(u_t2, uv);
+    return texture(u_t3, uv);
+  }
+  if (v_slot < 6) { if (v_slot == 4) return texture(u_t4, uv); return texture(u_t5, uv); }
+  if (v_slot == 6) return texture(u_t6, uv);
+  return texture(u_t7, uv);
+}
+void main() {
+  vec4 c = Pick(v_uv) * v_color * u_color * u_tint;
   if (u_reveal < 1.0) c.a *= clamp((u_reveal * 1.05 - v_along) * 20.0, 0.0, 1.0);
   frag = c;
 }
@@ -144,6 +192,15 @@ bool Link(const std::string& vertex, const std::string& fragment, ProgramSlots& 
 
 bool BuildUnlit(ProgramSlots& out, std::string& error) {
   return Link(std::string(kVertexHead) + kUnlitVertex, kUnlitFragment, out, error);
+}
+
+bool BuildUnlitSlots(ProgramSlots& out, std::string& error) {
+  if (!Link(std::string(kVertexHead) + kSlotsVertex, kSlotsFragment, out, error)) return false;
+  for (int unit = 0; unit < kTextureSlots; ++unit) {
+    const std::string name = "u_t" + std::to_string(unit);
+    glUniform1i(glGetUniformLocation(out.program, name.c_str()), unit);
+  }
+  return true;
 }
 
 bool BuildLayered(ProgramSlots& out, std::string& error) {

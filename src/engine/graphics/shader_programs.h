@@ -15,10 +15,17 @@ struct ProgramSlots {
 };
 
 // Attribute places shared by both programs, matching Vertex.
-enum Attribute { kPosition = 0, kUv = 1, kColor = 2, kExtrude = 3 };
+// kSlot comes from a stream of its own: which of a batch's textures a vertex reads.
+enum Attribute { kPosition = 0, kUv = 1, kColor = 2, kExtrude = 3, kSlot = 4 };
+
+// Textures one unlit batch may draw from at once, each on its own unit.
+inline constexpr int kTextureSlots = 8;
 
 // False and a reason when the driver rejects a program.
 bool BuildUnlit(ProgramSlots& out, std::string& error);
+// Unlit, choosing among kTextureSlots textures by each vertex's slot, so neighbours
+// that differ only in their picture share one draw call.
+bool BuildUnlitSlots(ProgramSlots& out, std::string& error);
 bool BuildLayered(ProgramSlots& out, std::string& error);
 
 }  // namespace engine::detail

@@ -176,6 +176,41 @@ TEST_F(RendererTest, SortsByQueueThenLayerThenOrderAndBatchesSharedMaterials) {
   EXPECT_EQ(r.Stats().drawCalls, 2);
 }
 
+// Neighbours that differ only in their picture share a draw call, each still showing
+// its own picture, until the batch runs out of texture slots; order is kept across them.
+TEST_F(RendererTest, SpritesOfManyTexturesShareDrawCallsAndKeepTheirOrder) {
+  constexpr int kTextures = 10;
+  std::vector<std::unique_ptr<Texture>> textures;
+  for (int i = 0; i < kTextures; ++i) {
+    const std::uint8_t pixel[4] = {static_cast<std::uint8_t>(20 * i), 0, 255, 255};
+    textures.push_back(Texture::FromPixels({1, 1}, pixel));
+  }
+  Renderer& r = TheRenderer();
+  r.ResetStats();
+  r.BeginPass(PixelCamera(), target_.get(), kClear);
+  for (int i = 0; i < kTextures; ++i) {
+    Sprite strip{.texture = textures[i].get(), .size = {10.0f, 100.0f}, .pivot = {0.0f, 0.0f}};
+    r.DrawSprite(strip, glm::translate(glm::mat3(1.0f), glm::vec2(10.0f * i, 0.0f)),
+                 {.feather = false});
+  }
+  r.EndPass();
+  EXPECT_EQ(r.Stats().drawCalls, 2);  // eight slots, then the last two
+  const Image strips = target_->ReadImage();
+  for (int i = 0; i < kTextures; ++i) EXPECT_EQ(PixelAt(strips, 10 * i + 5, 50).r, 20 * i) << i;
+
+  r.ResetStats();
+  r.BeginPass(PixelCamera(), target_.get(), kClear);
+  const Sprite whole{.size = {100.0f, 100.0f}, .pivot = {0.0f, 0.0f}};
+  for (int order : {0, 1, 2}) {
+    Sprite sprite = whole;
+    sprite.texture = textures[order == 1 ? 9 : 3].get();
+    r.DrawSprite(sprite, glm::mat3(1.0f), {.order = order, .feather = false});
+  }
+  r.EndPass();
+  EXPECT_EQ(r.Stats().drawCalls, 1);
+  EXPECT_EQ(PixelAt(target_->ReadImage(), 50, 50).r, 60);  // the last one drawn is on top
+}
+
 TEST_F(RendererTest, BlendModesCombineWithWhatIsUnder) {
   Mesh square = Polygon({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
   Material red;

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
+#include "engine/graphics/orthographic_view.h"
 #include "engine/graphics/render_texture.h"
 
 #include "offscreen_fixture.h"
@@ -45,6 +46,29 @@ TEST_F(SvgTextureTest, BrokenArtGivesNoPictureAndALoadErrorNamesTheFile) {
   std::string error;
   EXPECT_FALSE(SvgTexture::Load("no/such/art.svg", error));
   EXPECT_NE(error.find("no/such/art.svg"), std::string::npos);
+}
+
+// Two sprites of one art at different sizes in one pass: the second size must not
+// take away the picture the first was queued with (under ASan a freed texture here
+// is a use-after-free when the pass is drawn).
+TEST_F(SvgTextureTest, TwoSizesOfOneArtInOnePassBothDraw) {
+  SvgTexture art(std::vector<std::uint8_t>(kSquare.begin(), kSquare.end()), "square");
+  OrthographicView camera;
+  camera.SetViewport({100, 100});
+  camera.SetOrthographicSize(50.0f);
+  camera.SetPosition({50.0f, 50.0f});
+  auto target = RenderTexture::Create({100, 100});
+  Renderer& r = TheRenderer();
+  r.BeginPass(camera, target.get(), kClear);
+  const glm::mat3 left{1, 0, 0, 0, 1, 0, 25, 50, 1};
+  const glm::mat3 right{1, 0, 0, 0, 1, 0, 75, 50, 1};
+  r.DrawSprite({.texture = art.At({20, 20}), .size = glm::vec2(20.0f)}, left, {.feather = false});
+  r.DrawSprite({.texture = art.At({40, 40}), .size = glm::vec2(40.0f)}, right, {.feather = false});
+  r.EndPass();
+  const Image image = target->ReadImage();
+  EXPECT_EQ(PixelAt(image, 25, 50).a, 255);
+  EXPECT_EQ(PixelAt(image, 75, 50).a, 255);
+  EXPECT_EQ(PixelAt(image, 50, 50).a, 0);
 }
 
 // A backdrop tile: the left half painted, the right half empty.
