@@ -27,11 +27,25 @@ void AudioSystem::EndFrame() {
   const double frames = std::floor(pendingFrames_);
   pendingFrames_ -= frames;
   device_->RenderAppend(static_cast<int>(frames), heard_);
-  const auto limit = static_cast<std::size_t>(kHeardSeconds * device_->SampleRate()) *
-                     static_cast<std::size_t>(kLoopbackChannels);
-  if (heard_.size() > limit) heard_.erase(heard_.begin(), heard_.end() - std::ptrdiff_t(limit));
+  // Trimmed only once twice the limit has built up: moving ten seconds of samples every
+  // frame to drop a frame's worth would cost more than the rest of the frame together.
+  if (heard_.size() > 2 * HeardLimit()) TrimHeard();
 }
 
-std::vector<float> AudioSystem::TakeHeard() { return std::exchange(heard_, {}); }
+std::size_t AudioSystem::HeardLimit() const {
+  return static_cast<std::size_t>(kHeardSeconds * device_->SampleRate()) *
+         static_cast<std::size_t>(kLoopbackChannels);
+}
+
+void AudioSystem::TrimHeard() {
+  if (heard_.size() > HeardLimit()) {
+    heard_.erase(heard_.begin(), heard_.end() - std::ptrdiff_t(HeardLimit()));
+  }
+}
+
+std::vector<float> AudioSystem::TakeHeard() {
+  TrimHeard();
+  return std::exchange(heard_, {});
+}
 
 }  // namespace engine

@@ -32,6 +32,8 @@ class AudioSystem final : public System {
   static constexpr double kHeardSeconds = 10.0;
 
  private:
+  std::size_t HeardLimit() const;  // samples in kHeardSeconds
+  void TrimHeard();
   std::unique_ptr<AudioDevice> device_;
   std::vector<float> heard_;
   double pendingFrames_ = 0;
