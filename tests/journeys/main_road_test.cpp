@@ -18,6 +18,8 @@ constexpr glm::ivec2 kWindow{1334, 750};
 constexpr double kTapSeconds = 0.1;
 constexpr double kSwitchSeconds = 1.5;  // a cross-fade is one second of UI time
 constexpr double kCountdownSeconds = 3.5;
+constexpr double kPollSeconds = 0.1;
+constexpr double kGameEndButtonsSeconds = 6;  // from the win to a tappable end screen
 
 class Player {
  public:
@@ -44,6 +46,16 @@ class Player {
       return true;
     }
     return false;
+  }
+  // Waits, as a person would, until the button shows; false when it never does. The
+  // game-end screen counts up the run's distance and coins before its buttons come in,
+  // so how long that takes depends on the level.
+  bool WaitFor(const std::string& button, double atMostSeconds) {
+    for (double waited = 0; waited < atMostSeconds; waited += kPollSeconds) {
+      if (Visible(button)) return true;
+      Wait(kPollSeconds);
+    }
+    return Visible(button);
   }
   // Taps, then waits out the cross-fade to the next screen.
   bool TapAndWait(const std::string& name) {
@@ -134,6 +146,7 @@ TEST(MainRoad, FromHomeThroughADeathAPauseAndAWinToTheNextLevelAndBackOut) {
     ASSERT_EQ(run.screen, "GameEnd");
     EXPECT_TRUE(run.won);
 
+    ASSERT_TRUE(player.WaitFor("OnClickNextLevel", kGameEndButtonsSeconds));
     ASSERT_TRUE(player.Tap("OnClickNextLevel"));
     player.Wait(2.5);
     run = player.State();

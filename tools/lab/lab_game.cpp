@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/graphics/graphics_registry.h"
 #include "engine/platform/window.h"
+#include "engine/scene/random.h"
 #include "tools/lab/allocations.h"
 
 namespace lab {
@@ -53,6 +55,10 @@ std::unique_ptr<LabGame> LabGame::Start(const LabOptions& options, std::string& 
   }
   lab->game_ = app::Game::Start(std::move(setup), error);
   if (!lab->game_) return nullptr;
+  if (options.seed) engine::Random::SetSeed(static_cast<std::int32_t>(*options.seed));
+  // With nothing drawn there is no drawing pass to tell the cameras the window's size,
+  // and they would take the default; the game's layout and touches need the real one.
+  if (!options.pictures) engine::Graphics().screenSize = options.game.windowSize;
   return lab;
 }
 

@@ -16,6 +16,7 @@
 #include "tools/lab/level_map.h"
 #include "tools/lab/monkey.h"
 #include "tools/lab/proofs.h"
+#include "tools/lab/rate.h"
 #include "tools/lab/shots.h"
 #include "tools/lab/solve.h"
 
@@ -40,6 +41,10 @@ int main(int argc, char** argv) {
   auto& solve = cli.AddSubcommand("solve", "Let the simulated player win a level and record it");
   solve.AddPositional("LEVEL", solveLevel, "The level's id or template name");
   auto& levels = cli.AddSubcommand("levels", "Replay every recorded proof, a line each");
+  lab::RateOptions rateOptions;
+  auto& rate = cli.AddSubcommand("rate", "Play the set levels with an unsteady hand; deaths");
+  rate.AddOption("--first-set", rateOptions.firstSet, "The first set rated, from 1");
+  rate.AddOption("--last-set", rateOptions.lastSet, "The last set rated");
   std::string mapName, mapFile, mapOut;
   auto& map = cli.AddSubcommand("map", "Draw a whole level or piece into a picture");
   map.AddPositional("NAME", mapName, "The level's id or template name, or a piece's name");
@@ -104,6 +109,7 @@ int main(int argc, char** argv) {
   // Each proof is replayed from a launch of its own.
   if (levels.Chosen()) return lab::Levels(options, std::cout) ? 0 : 1;
   if (solve.Chosen()) return lab::Solve(options, solveLevel, std::cout) ? 0 : 1;
+  if (rate.Chosen()) return lab::Rate(options, rateOptions, std::cout) ? 0 : 1;
   std::string error;
   auto game = lab::LabGame::Start(options, error);
   if (!game) {

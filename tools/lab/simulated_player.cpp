@@ -1,5 +1,8 @@
 #include "tools/lab/simulated_player.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/graphics/camera.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "gameplay/ball/ball.h"
@@ -33,6 +36,19 @@ const char* OutcomeName(SimulatedPlayer::Outcome outcome) {
   return "";
 }
 
+int SimulatedPlayer::TimingSlipFrames() {
+  if (style_.timingErrorSeconds <= 0) return 0;
+  std::normal_distribution<double> slip(0.0, style_.timingErrorSeconds * 60);
+  return static_cast<int>(std::lround(slip(shake_)));
+}
+
+glm::vec2 SimulatedPlayer::Slip() {
+  if (style_.lineErrorUnits <= 0) return glm::vec2(0);
+  std::normal_distribution<float> slip(0.0f, style_.lineErrorUnits);
+  float x = slip(shake_);
+  return {x, slip(shake_)};
+}
+
 std::optional<LinePlan> SimulatedPlayer::MakePlan() {
   LevelCommon* level = LevelCommon::CurrentLevel();
   Ball* ball = level->ball();
@@ -52,7 +68,7 @@ std::optional<LinePlan> SimulatedPlayer::MakePlan() {
 SimulatedPlayer::Outcome SimulatedPlayer::Play(double seconds) {
   const int lastFrame = hand_.Frame() + static_cast<int>(seconds * 60 + 0.5);
   std::optional<LinePlan> plan;
-  int planFrame = 0, waitUntil = hand_.Frame();
+  int planFrame = 0, waitUntil = hand_.Frame(), slipFrames = 0;
   bool sawLevel = false;
   while (hand_.Frame() < lastFrame) {
     LevelCommon* level = LevelCommon::CurrentLevel();
@@ -73,15 +89,19 @@ SimulatedPlayer::Outcome SimulatedPlayer::Play(double seconds) {
       continue;
     }
     const int now = hand_.Frame();
-    if (plan && now > planFrame + plan->contactStep + kMissedBounceFrames) plan.reset();
+    if (plan && now > planFrame + plan->contactStep + kMissedBounceFrames + std::max(0, slipFrames))
+      plan.reset();
     if (!plan && now >= waitUntil) {
       plan = MakePlan();
       planFrame = now;
       if (!plan) waitUntil = now + kReplanFrames;
+      // An unsteady hand is early or late; it can't start before now.
+      if (plan && Unsteady()) slipFrames = std::max(TimingSlipFrames(), -plan->startFrame);
     }
-    if (plan && now == planFrame + plan->startFrame) {
-      bool onPlan = glm::distance(body->Position(), plan->expectedAtStart) <= kStray;
-      if (onPlan && hand_.Draw(plan->line.from, plan->line.to)) continue;
+    if (plan && now == planFrame + plan->startFrame + slipFrames) {
+      // A steady hand draws only on the plan; an unsteady one draws as it meant to.
+      bool onPlan = Unsteady() || glm::distance(body->Position(), plan->expectedAtStart) <= kStray;
+      if (onPlan && hand_.Draw(plan->line.from + Slip(), plan->line.to + Slip())) continue;
       plan.reset();  // the ball strayed, or the line can't be drawn: look again
       waitUntil = now;
       continue;

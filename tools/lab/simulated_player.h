@@ -7,6 +7,7 @@
 #pragma once
 
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,12 @@ namespace lab {
 // How it plays: the same touches every time for the same style.
 struct PlayStyle {
   float pickupPull = 0.6f;  // how hard it goes after the pickups
+  // An unsteady hand, for rating how forgiving a level is: each end of each line
+  // lands off the plan by a normal error of this many units on each axis, and each
+  // line starts off its moment by a normal error of this many seconds. Zero: exact.
+  float lineErrorUnits = 0;
+  double timingErrorSeconds = 0;
+  unsigned unsteadySeed = 1;
 };
 
 class SimulatedPlayer {
@@ -27,7 +34,8 @@ class SimulatedPlayer {
 
   using Style = PlayStyle;
 
-  explicit SimulatedPlayer(LabGame& lab, Style style = {}) : hand_(lab), style_(style) {}
+  explicit SimulatedPlayer(LabGame& lab, Style style = {})
+      : hand_(lab), style_(style), shake_(style.unsteadySeed) {}
 
   // Plays the running level until it is won or lost or `seconds` of game have passed.
   Outcome Play(double seconds);
@@ -38,10 +46,14 @@ class SimulatedPlayer {
 
  private:
   std::optional<LinePlan> MakePlan();
+  bool Unsteady() const { return style_.lineErrorUnits > 0 || style_.timingErrorSeconds > 0; }
+  int TimingSlipFrames();
+  glm::vec2 Slip();
 
   Hand hand_;
   Style style_;
   int plans_ = 0;
+  std::mt19937 shake_;
 };
 
 const char* OutcomeName(SimulatedPlayer::Outcome outcome);

@@ -16,10 +16,10 @@
 namespace lab {
 namespace {
 
-// Long enough for any set level played steadily.
-constexpr double kSolveSeconds = 180;
+// Long enough for any level played steadily, the long community ones too.
+constexpr double kSolveSeconds = 420;
 // The styles tried in turn, from the steady default to going harder after pickups.
-constexpr float kPickupPulls[] = {0.6f, 1.2f, 0.3f, 2.0f, 0.9f};
+constexpr float kPickupPulls[] = {0.6f, 1.2f, 0.3f, 2.0f, 0.9f, 1.6f, 3.0f, 0.45f};
 
 // Proofs go by template name: a file name without spaces.
 std::string TemplateName(const std::string& level) {

@@ -34,6 +34,7 @@ void LinePathMover::Begin() {
     traverseForward_ = speed > 0;
     speed = std::fabs(speed);
     pathIndex_ = traverseForward_ ? 0 : line->PointsCount() - 1;
+    PlaceOnTarget();
   }
   if (original != ObstacleMotion::Rotate && original != ObstacleMotion::MoveAndRotate) return;
   // A spinning obstacle under a mirrored parent would turn the wrong way round.
@@ -87,6 +88,20 @@ void LinePathMover::SnapToTarget() {
   }
 }
 
+// The shape starts where its path does, in world space, wherever its piece stands: a
+// piece is built before it is moved along the track, so the body would otherwise set
+// off from where the piece was built and crawl across the track to its path.
+void LinePathMover::PlaceOnTarget() {
+  if (!path || pathIndex_ < 0 || pathIndex_ >= path->PointsCount()) return;
+  glm::vec2 target = PathPointWorld(pathIndex_);
+  if (engine::Rigidbody2D* body = shapeRB.Get()) {
+    body->SetPosition(target);
+  } else if (engine::GameObject* object = shape.Get()) {
+    engine::Transform& t = object->GetTransform();
+    t.SetPosition(glm::vec3(target, t.Position().z));
+  }
+}
+
 void LinePathMover::Rotate() {
   float degreesPerSecond = speed * kDegreesPerRadian;
   if (engine::Rigidbody2D* body = shapeRB.Get()) {
@@ -104,7 +119,11 @@ void LinePathMover::TraversePath() {
   engine::GameObject* object = shape.Get();
   if (!body && !object) return;
   glm::vec2 target = PathPointWorld(pathIndex_);
-  glm::vec2 current = body ? body->Position() : glm::vec2(object->GetTransform().Position());
+  // The shape's transform, not its body: when the piece is moved the transform is where
+  // the shape now is, and the body only catches up at the next physics step, after this
+  // step's move has been aimed from the old place.
+  engine::Transform& moved = body ? body->GetTransform() : object->GetTransform();
+  glm::vec2 current(moved.Position());
   glm::vec2 next = MoveTowards(current, target, speed * StepSeconds());
   glm::vec2 gap = next - target;
   if (glm::dot(gap, gap) < kArrivedSquared) {

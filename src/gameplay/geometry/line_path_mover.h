@@ -46,6 +46,7 @@ class LinePathMover : public engine::Component {
 
  private:
   glm::vec2 PathPointWorld(int index) const;
+  void PlaceOnTarget();
 };
 
 // The moving obstacle of the level pieces.

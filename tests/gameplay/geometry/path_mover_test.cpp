@@ -3,6 +3,8 @@
 // game time at any frame rate.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "gameplay/ball/play_fixture.h"
@@ -57,7 +59,7 @@ TEST_F(MoverFixture, StartStepChoosesTheEndAndTheMotion) {
     bool forward;
     float speed;
   };
-  // The shape starts at the origin, away from both ends of the path.
+  // A path away from the shape: the start step puts the shape on the end it starts from.
   const std::vector<glm::vec3> away{{10, 0, 0}, {30, 0, 0}};
   const Case cases[] = {
       {"forward", {ObstacleMotion::Move, 5, away}, ObstacleMotion::Move, 0, true, 5},
@@ -89,7 +91,7 @@ TEST_F(MoverFixture, StartStepChoosesTheEndAndTheMotion) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Obstacle& mover = Make(c.setup);
-    Frames(1);
+    mover.Begin();  // before any physics step, which would already arrive and move on
     EXPECT_EQ(mover.motion, c.motion);
     EXPECT_EQ(mover.PathIndex(), c.pathIndex);
     EXPECT_EQ(mover.TraverseForward(), c.forward);
@@ -121,6 +123,34 @@ TEST_F(MoverFixture, SecondStartRestartsFromTheFirstPoint) {
   mover.Begin();
   EXPECT_EQ(mover.PathIndex(), 0);
   EXPECT_TRUE(mover.TraverseForward());
+}
+
+// Pieces are built where the track starts and then moved along it; their sliders used
+// to set off from where the piece was built and crawl across the track to their path.
+TEST_F(MoverFixture, ABodyOnAPieceMovedFarAlongStartsOnItsPathAndFollowsThePiece) {
+  for (float speed : {5.0f, -5.0f}) {
+    SCOPED_TRACE(speed);
+    // The body joins the physics world where the piece is built, then the piece moves.
+    engine::GameObject& piece = world.CreateObject("piece");
+    Obstacle& mover = Make({.speed = speed, .path = {{10, -3, 0}, {10, 3, 0}}, .body = true});
+    mover.Object().SetParent(&piece, false);
+    const glm::vec2 far{400, 30};
+    piece.GetTransform().SetPosition(glm::vec3(far, 0));
+    Frames(1);
+    glm::vec2 first = far + glm::vec2(10, speed > 0 ? -3 : 3);
+    EXPECT_NEAR(glm::distance(mover.shapeRB->Position(), first), 0.0f, 1e-4f);
+    Frames(30);
+    // Still on its path, half a second along it.
+    glm::vec2 at = mover.shapeRB->Position();
+    EXPECT_NEAR(at.x, far.x + 10, 1e-4f);
+    EXPECT_NEAR(std::fabs(at.y - first.y), 5.0f * 30 / 60, 1e-3f);
+    // The piece moves again mid-run: the shape goes with it and keeps to its path.
+    piece.GetTransform().SetPosition(glm::vec3(far + glm::vec2(100, 0), 0));
+    Frames(2);
+    EXPECT_NEAR(mover.shapeRB->Position().x, far.x + 110, 1e-4f);
+    world.Destroy(piece);
+    Frames(1);
+  }
 }
 
 TEST_F(MoverFixture, SpinnerUnderAMirroredParentIsUnmirrored) {

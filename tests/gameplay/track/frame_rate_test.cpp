@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/graphics/camera.h"
@@ -16,6 +17,7 @@
 #include "gameplay/ball/ball.h"
 #include "gameplay/geometry/line_path_mover.h"
 #include "gameplay/level/level_common.h"
+#include "gameplay/track/shipped_content.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -51,6 +53,28 @@ struct StepTrace : engine::Component {
   }
 };
 
+// A set level whose first piece after the start has only obstacles that circle as
+// they turn, all of them on: the first thing to move is such an obstacle. Chosen from
+// the data, so that a redesign of the levels does not leave the test without one.
+std::string LevelWithATurningCircler() {
+  for (const shipped::ShippedLevel& level : shipped::Levels()) {
+    if (level.community || level.file.pieces.empty()) continue;
+    const LevelFile::Piece& first = level.file.pieces.front();
+    auto found = shipped::Pieces().find(first.piece);
+    if (found == shipped::Pieces().end()) continue;
+    const std::vector<PieceFile::Obstacle>& obstacles = found->second.obstacles;
+    bool any = false, all = true;
+    for (std::size_t i = 0; i < obstacles.size(); ++i) {
+      if (!(first.obstaclesFlag & (1 << i))) continue;
+      any = true;
+      all = all && obstacles[i].motion == ObstacleMotion::MoveAndRotate &&
+            obstacles[i].path.size() >= 2;
+    }
+    if (any && all) return level.file.name;
+  }
+  return {};
+}
+
 struct Played {
   std::vector<Pose> ball;
   std::vector<std::vector<Pose>> obstacles;
@@ -59,7 +83,8 @@ struct Played {
 Played PlayAt(int fps) {
   test_support::TempFolder folder("frame-rate-" + std::to_string(fps));
   app::LaunchOptions options;
-  options.level = "EndOfTheBeginning";  // a block that circles as it turns, near the start
+  options.level = LevelWithATurningCircler();
+  EXPECT_FALSE(options.level.empty());
   auto game = test_support::StartHeadlessGame(folder.Path(), options);
   Played run;
   if (!game) return run;

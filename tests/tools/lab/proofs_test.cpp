@@ -3,6 +3,8 @@
 // levels all have one.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
@@ -26,12 +28,18 @@ TEST_P(Proof, WinsItsLevelWithEveryPickupInOneLife) {
   EXPECT_TRUE(run.won) << line.str();
   EXPECT_FALSE(run.died) << line.str();
   EXPECT_EQ(run.pickups, lab::kPickupsToProve) << line.str();
-  EXPECT_EQ(run.mode, "SetLevel") << line.str();
+  // Played as the hand-made level it is, not as a generated one.
+  EXPECT_TRUE(run.mode == "SetLevel" || run.mode == "CommunitySetLevel") << line.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, Proof, ::testing::ValuesIn(lab::ProvenLevels()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
-                           return info.param;
+                           // A test's name takes letters, digits and '_' only ("S-turn").
+                           std::string name = info.param;
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
                          });
 
 TEST(Proofs, CoverTheFirstSet) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "content/sheet_set_levels.h"
 #include "core/data.h"
@@ -85,5 +87,30 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FirstSetLevel>& info) {
       return std::string(info.param.name);
     });
+
+// The hand that rates the levels shakes: its lines land off the plan, the same way
+// again for the same seed, and otherwise for another.
+TEST(UnsteadyHand, DrawsOffThePlanAndRepeatsForTheSameSeed) {
+  auto play = [](std::optional<unsigned> seed) {
+    DataFolder data(seed ? "unsteady-" + std::to_string(*seed) : "steady");
+    auto game = Launch("Bounce101", data);
+    if (!game) return std::vector<std::string>{};
+    lab::PlayStyle style;
+    if (seed) {
+      style.lineErrorUnits = 0.25f;
+      style.timingErrorSeconds = 0.05;
+      style.unsteadySeed = *seed;
+    }
+    lab::SimulatedPlayer player(*game, style);
+    player.Play(kPlaySeconds);
+    return player.Script();
+  };
+  std::vector<std::string> steady = play(std::nullopt), shaky = play(1u);
+  ASSERT_FALSE(steady.empty());
+  ASSERT_FALSE(shaky.empty());
+  EXPECT_NE(shaky, steady);
+  EXPECT_EQ(play(1u), shaky);
+  EXPECT_NE(play(2u), shaky);
+}
 
 }  // namespace
