@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "../engine/graphics/leak_check_pause.h"
 #include "app/inspection.h"
 #include "engine/platform/headless_platform.h"
 #include "support/headless_game.h"
@@ -42,6 +43,9 @@ TEST(LevelSelectTurn, AWiderScreenShowsTheSetThatComesIntoViewWithoutASwipe) {
   options.game.windowSize = kCanvasShape;
   options.pictures = true;  // the canvas follows the screen only where something draws
   std::string error;
+  // For the whole drawn run: the software driver keeps blocks of its context and of the
+  // code it compiles, which the leak checker can't tell from ours.
+  engine::testing::LeakCheckPause pause;
   std::unique_ptr<lab::LabGame> lab = lab::LabGame::Start(options, error);
   ASSERT_TRUE(lab) << error;
   lab->Seconds(kSwitchSeconds);

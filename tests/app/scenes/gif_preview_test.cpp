@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "../../engine/graphics/leak_check_pause.h"
 #include "app/game.h"
 #include "app/inspection.h"
 #include "core/game_settings.h"
@@ -96,6 +97,10 @@ class DrawnGame {
     event.position = at;
     platform_->Push(event);
   }
+  // Held for the game's whole life: the software driver keeps blocks of its context and
+  // of the code it compiles for the recorder's targets, which the leak checker can't tell
+  // from ours. The engine's drawing tests check its own code for leaks.
+  engine::testing::LeakCheckPause pause_;
   engine::HeadlessPlatform* platform_ = nullptr;
   std::unique_ptr<app::Game> game_;
 };
