@@ -10,6 +10,8 @@ namespace {
 
 // A transform that moved less than this since the write-back was not moved by the game.
 constexpr float kPoseTolerance = 1e-5f;
+// Every dynamic body weighs the same, whatever the area of its colliders.
+constexpr float kBodyMass = 1.0f;
 
 float AngleDifference(float a, float b) { return std::remainder(a - b, 360.0f); }
 
@@ -81,8 +83,8 @@ void PhysicsSimulation::ApplyMass(Rigidbody2D& rigidbody) {
   body->ResetMassData();
   b2MassData data;
   body->GetMassData(&data);
-  float share = data.mass > 0 ? rigidbody.mass_ / data.mass : 1.0f;
-  data.mass = rigidbody.mass_;
+  float share = data.mass > 0 ? kBodyMass / data.mass : 1.0f;
+  data.mass = kBodyMass;
   data.I *= share;
   body->SetMassData(&data);
 }
@@ -127,11 +129,6 @@ void PhysicsSimulation::SyncBodies(float dt) {
       binding.restingVelocity = body->GetLinearVelocity();
       body->SetLinearVelocity(ToB2((binding.moveTarget - ToGlm(body->GetPosition())) / dt));
     }
-    if (binding.hasRotationTarget) {
-      binding.restingAngularVelocity = body->GetAngularVelocity();
-      float turn = binding.rotationTarget - body->GetAngle() * kDegreesPerRadian;
-      body->SetAngularVelocity(turn / kDegreesPerRadian / dt);
-    }
   }
 }
 
@@ -142,17 +139,12 @@ void PhysicsSimulation::WriteBack() {
     if (body->GetType() == b2_staticBody) continue;
     glm::vec2 position = ToGlm(body->GetPosition());
     float degrees = body->GetAngle() * kDegreesPerRadian;
-    bool snap = binding.hasMoveTarget || binding.hasRotationTarget;
     if (binding.hasMoveTarget) {
       position = binding.moveTarget;  // exactly there, not a rounding away
       body->SetLinearVelocity(binding.restingVelocity);
+      body->SetTransform(ToB2(position), degrees / kDegreesPerRadian);
+      binding.hasMoveTarget = false;
     }
-    if (binding.hasRotationTarget) {
-      degrees = binding.rotationTarget;
-      body->SetAngularVelocity(binding.restingAngularVelocity);
-    }
-    binding.hasMoveTarget = binding.hasRotationTarget = false;
-    if (snap) body->SetTransform(ToB2(position), degrees / kDegreesPerRadian);
     binding.previousPosition = binding.currentPosition;
     binding.previousRotation = binding.currentRotation;
     binding.currentPosition = position;

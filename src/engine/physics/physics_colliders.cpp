@@ -11,7 +11,7 @@ namespace {
 // A body frame recomputed after a write-back differs from the last by rounding only;
 // a collider is rebuilt when its shape really changed.
 constexpr float kShapeTolerance = 1e-5f;
-constexpr float kDensity = 1.0f;  // bodies weigh their Mass(); density only spreads it
+constexpr float kDensity = 1.0f;  // only spreads a body's mass over its colliders
 // Smaller pieces would make Box2D fall back to a unit box.
 constexpr float kSmallestArea = 1e-5f;
 constexpr float kSmallestRadius = b2_linearSlop;

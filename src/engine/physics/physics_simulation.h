@@ -53,12 +53,10 @@ struct BodyBinding {
   unsigned writtenVersion = ~0u;
   glm::vec2 writtenPosition{0, 0};
   float writtenRotation = 0;
-  bool hasMoveTarget = false, hasRotationTarget = false;
+  bool hasMoveTarget = false;
   glm::vec2 moveTarget{0, 0};
-  float rotationTarget = 0;
   // What the body moved at before a MovePosition lent it the speed to arrive.
   b2Vec2 restingVelocity{0, 0};
-  float restingAngularVelocity = 0;
 };
 
 class PhysicsSimulation {

@@ -76,15 +76,6 @@ void Rigidbody2D::SetIsBullet(bool bullet) {
   if (binding_->body) binding_->body->SetBullet(bullet);
 }
 
-void Rigidbody2D::SetMass(float mass) {
-  if (!(mass > 0)) {
-    LogError("A body's mass must be above 0, not {}", mass);
-    return;
-  }
-  mass_ = mass;
-  PhysicsSimulation::ApplyMass(*this);
-}
-
 glm::vec2 Rigidbody2D::Position() const {
   if (!binding_->body) return glm::vec2(GetTransform().Position());
   return ToGlm(binding_->body->GetPosition());
@@ -110,15 +101,6 @@ void Rigidbody2D::MovePosition(glm::vec2 position) {
   }
   binding_->hasMoveTarget = true;
   binding_->moveTarget = position;
-}
-
-void Rigidbody2D::MoveRotation(float degrees) {
-  if (!binding_->body) {
-    GetTransform().SetRotation(degrees);
-    return;
-  }
-  binding_->hasRotationTarget = true;
-  binding_->rotationTarget = degrees;
 }
 
 glm::vec2 Rigidbody2D::InterpolatedPosition() const {
