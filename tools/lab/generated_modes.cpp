@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -23,6 +24,7 @@
 #include "engine/platform/json.h"
 #include "engine/platform/trusted_clock.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/random.h"
 #include "engine/scene/service_store.h"
 #include "engine/scene/transform.h"
 #include "gameplay/ball/ball.h"
@@ -30,6 +32,7 @@
 #include "gameplay/track/level_piece.h"
 #include "gameplay/track/piece_file.h"
 #include "gameplay/track/procedural_level.h"
+#include "tools/lab/course.h"
 #include "tools/lab/simulated_player.h"
 
 namespace lab {
@@ -46,6 +49,11 @@ constexpr double kEndButtonsSeconds = 10;  // from a death or a win to a tappabl
 constexpr double kLongestLifeSeconds = 3600;
 constexpr int kStuckFrames = 120 * 60;  // so long without reaching a new piece: stuck
 constexpr int kWayHomeTries = 8;
+// How hard the player goes after the pickups in each life, the first the steady default.
+constexpr float kRetryPulls[] = {0.6f, 1.2f, 0.3f, 2.0f, 0.9f, 1.6f, 0.45f};
+constexpr float kRetryLineErrorUnits = 0.1f;  // and after a death its hand is a little unsteady
+constexpr double kRetryTimingErrorSeconds = 0.02;
+constexpr float kHitReach = 3;  // how far from a dead ball what killed it is looked for
 constexpr int kFlips = static_cast<int>(PieceFlipState::MAX);
 constexpr const char* kFlipNames[kFlips] = {"none", "horizontal", "vertical", "both"};
 
@@ -83,6 +91,8 @@ class Tally {
       entry.obstacles = piece->obstaclesCount;
       PieceFile file = PieceFile::Load(
           (fs::path(GameFiles::AssetsDir()) / "pieces" / (piece->Name() + ".json")).string());
+      entry.canFlipHorizontal = file.canFlipHorizontal;
+      entry.canFlipVertical = file.canFlipVertical;
       for (int flip = 0; flip < kFlips; ++flip) {
         bool horizontal = flip & 1, vertical = flip & 2;
         entry.allowed[flip] =
@@ -115,7 +125,48 @@ class Tally {
     if (ActiveObstacles(*piece) == entry.obstacles) ++entry.allOn[flip];
   }
 
-  void Write(std::ostream& out) const {
+  // A piece of a daily challenge as the generator makes it, foreseen from the seed.
+  struct Foreseen {
+    std::string piece;
+    int flip = 0;        // as it stands, within what the piece allows
+    bool allOn = false;  // all of its obstacles on
+  };
+  std::vector<Foreseen> Foresee(int seed) const {
+    std::vector<Foreseen> track;
+    const DataTypes::DailyChallenges& row = ProceduralLevel::GetDailyDifficulty(seed);
+    engine::Random::SetSeed(seed);
+    const int length = engine::Random::Range(row.levelLengthMin, row.levelLengthMax);
+    for (int p = 0; p < length; ++p) {
+      int s = ProceduralLevel::GetCurrentPieceSeed(seed, p);
+      float difficulty = ProceduralLevel::GetDifficultyFinite(
+          s, p, row.startDifficulty, row.endDifficulty, row.variation, length);
+      PieceTemplateRef piece = ProceduralLevel::GenerateLevelPiece(s, p, difficulty);
+      auto found = piece ? pool_.find(piece->Name()) : pool_.end();
+      if (found == pool_.end()) continue;
+      const Entry& entry = found->second;
+      int drawn = static_cast<int>(ProceduralLevel::GeneratePieceFlipState(s, p, *piece));
+      int flip = ((drawn & 1) && entry.canFlipHorizontal ? 1 : 0) +
+                 ((drawn & 2) && entry.canFlipVertical ? 2 : 0);
+      int obstacles = ProceduralLevel::GeneratePieceObstacleFlags(s, p, *piece, difficulty);
+      bool allOn =
+          entry.obstacles == 0 || obstacles == static_cast<int>((1u << entry.obstacles) - 1);
+      track.push_back({piece->Name(), flip, allOn});
+    }
+    return track;
+  }
+
+  // The pairs of pool piece and flip not yet met with all their obstacles on that the
+  // daily challenge of the day with this seed brings.
+  std::set<std::string> Brings(int seed) const {
+    std::set<std::string> brings;
+    for (const Foreseen& piece : Foresee(seed)) {
+      if (piece.allOn && pool_.at(piece.piece).allOn[piece.flip] == 0)
+        brings.insert(piece.piece + " " + kFlipNames[piece.flip]);
+    }
+    return brings;
+  }
+
+  void Write(std::ostream& out, const std::string& run) const {
     int pairs = 0, seen = 0, seenAllOn = 0;
     for (const std::string& name : order_) {
       const Entry& entry = pool_.at(name);
@@ -145,7 +196,8 @@ class Tally {
                  .Dump()
           << "\n";
     }
-    out << Json::MakeObject({{"tally", Json::MakeNumber(pairs)},
+    out << Json::MakeObject({{"tally", Json::MakeString(run)},
+                             {"pairs", Json::MakeNumber(pairs)},
                              {"seen", Json::MakeNumber(seen)},
                              {"seenWithAllObstaclesOn", Json::MakeNumber(seenAllOn)}})
                .Dump()
@@ -155,6 +207,7 @@ class Tally {
  private:
   struct Entry {
     int difficulty = 0, obstacles = 0;
+    bool canFlipHorizontal = true, canFlipVertical = true;
     bool allowed[kFlips] = {};
     int seen[kFlips] = {};
     int allOn[kFlips] = {};
@@ -250,7 +303,17 @@ class Visit {
     Lives lives;
     int checkpoint = -1, retried = -1;
     for (;;) {
-      SimulatedPlayer player(lab_);
+      // A person who died tries it differently the next time: goes after the pickups
+      // more or less, and never draws quite the same line twice.
+      PlayStyle style;
+      style.pickupPull =
+          kRetryPulls[static_cast<std::size_t>(lives.deaths) % std::size(kRetryPulls)];
+      if (lives.deaths > 0) {
+        style.lineErrorUnits = kRetryLineErrorUnits;
+        style.timingErrorSeconds = kRetryTimingErrorSeconds;
+        style.unsteadySeed = static_cast<unsigned>(lives.deaths);
+      }
+      SimulatedPlayer player(lab_, style);
       int furthest = tally_.Furthest(), since = 0;
       bool stuck = false, retry = false;
       player.StopWhen([&] {
@@ -305,19 +368,26 @@ class Visit {
     LevelPiece* piece = PieceUnderBall(*track, at);
     if (!piece) return;
     glm::vec2 local = piece->GetTransform().InverseTransformPoint(glm::vec2(at));
-    out_ << Json::MakeObject(
-                {{what, Json::MakeString(piece->Object().Name())},
-                 {"index", Json::MakeNumber(piece->LivePieceIndex())},
-                 {"flip", Json::MakeString(kFlipNames[FlipOf(*piece)])},
-                 {"obstaclesOn", Json::MakeNumber(ActiveObstacles(*piece))},
-                 {"at", Json::MakeArray({Json::MakeNumber(local.x), Json::MakeNumber(local.y)})},
-                 {"fromCheckpoint", Json::MakeNumber(checkpoint)},
-                 {"lines", Json::MakeNumber(player.Lines())},
-                 {"frozen", Json::MakeBool(ball->Frozen())},
-                 {"paused", Json::MakeBool(track->IsPaused())},
-                 {"lifeSeconds", Json::MakeNumber(player.GetHand().Frame() / 60.0)}})
-                .Dump()
-         << std::endl;
+    std::vector<std::pair<std::string, Json>> members = {
+        {what, Json::MakeString(piece->Object().Name())},
+        {"index", Json::MakeNumber(piece->LivePieceIndex())},
+        {"flip", Json::MakeString(kFlipNames[FlipOf(*piece)])},
+        {"obstaclesOn", Json::MakeNumber(ActiveObstacles(*piece))},
+        {"at", Json::MakeArray({Json::MakeNumber(local.x), Json::MakeNumber(local.y)})},
+        {"fromCheckpoint", Json::MakeNumber(checkpoint)},
+        {"lines", Json::MakeNumber(player.Lines())},
+        {"lifeSeconds", Json::MakeNumber(player.GetHand().Frame() / 60.0)}};
+    // What it met: the nearest solid edge, in the same coordinates.
+    Contact hit = Course::Capture(*track).Nearest(glm::vec2(at), kHitReach, 0);
+    if (hit.distance < kHitReach) {
+      glm::vec2 edge = piece->GetTransform().InverseTransformPoint(hit.closest);
+      members.emplace_back("hit",
+                           Json::MakeArray({Json::MakeNumber(edge.x), Json::MakeNumber(edge.y)}));
+    }
+    // A stuck ball may be waiting for a first line that the player never draws.
+    if (std::string(what) == "stuck")
+      members.emplace_back("frozen", Json::MakeBool(ball->Frozen()));
+    out_ << Json::MakeObject(std::move(members)).Dump() << std::endl;
   }
 
   LabGame& lab_;
@@ -372,6 +442,109 @@ double WallSecondsSince(std::chrono::steady_clock::time_point began) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 }
 
+// The days played and what came of them.
+struct DaysPlayed {
+  std::map<std::string, int> difficulties;
+  int days = 0, won = 0, deaths = 0;
+
+  void Write(std::ostream& out, const std::string& run) const {
+    std::vector<std::pair<std::string, Json>> seen;
+    for (const auto& [name, count] : difficulties) seen.emplace_back(name, Json::MakeNumber(count));
+    out << Json::MakeObject({{"days", Json::MakeString(run)},
+                             {"played", Json::MakeNumber(days)},
+                             {"won", Json::MakeNumber(won)},
+                             {"deaths", Json::MakeNumber(deaths)},
+                             {"difficulties", Json::MakeObject(std::move(seen))}})
+               .Dump()
+        << std::endl;
+  }
+};
+
+// The seed of the day that begins at `dayStart` (local ticks), as the game makes it.
+int DaySeed(std::int64_t dayStart) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(dayStart));
+}
+
+// Plays the daily challenge of the day `ticks` (local) falls in, coming back to the
+// game then: the day rolls over at local midnight, and the game's clock keeps to the
+// time that passes, not to the device's clock, so the time away has to pass.
+bool PlayDay(LabGame& lab, Visit& visit, Tally& tally, std::int64_t ticks, int maxDeaths,
+             DaysPlayed& played, std::ostream& out) {
+  auto& clock = engine::Services().Get<engine::TrustedClock>();
+  if (ticks > clock.NowLocalTicks()) {
+    if (!visit.GoHome()) return false;
+    lab.Away(static_cast<double>(ticks - clock.NowLocalTicks()) / engine::kTicksPerSecond);
+  }
+  const std::string date = Date();
+  auto began = std::chrono::steady_clock::now();
+  auto* level = visit.StartMode("InternalOnClickDailyChallenge")
+                    ? dynamic_cast<ProceduralLevel*>(LevelCommon::CurrentLevel())
+                    : nullptr;
+  if (!level) {
+    out << Json::MakeObject({{"day", Json::MakeString(date)},
+                             {"error", Json::MakeString("the daily challenge did not start")}})
+               .Dump()
+        << std::endl;
+    return false;
+  }
+  // The row the mode-select screen named: the one of the level's seed.
+  const std::string difficulty = ProceduralLevel::GetDailyDifficulty(level->levelSeed()).id;
+  const int pieces = level->levelLength();
+  std::vector<Json> track;
+  for (const Tally::Foreseen& piece : tally.Foresee(level->levelSeed())) {
+    track.push_back(Json::MakeString(piece.flip == 0 ? piece.piece
+                                                     : piece.piece + " " + kFlipNames[piece.flip]));
+  }
+  tally.NewLevel();
+  Visit::Lives lives = visit.Play(maxDeaths, nullptr);
+  const bool won = lives.outcome == SimulatedPlayer::Outcome::Won;
+  ++played.difficulties[difficulty];
+  ++played.days;
+  played.won += won ? 1 : 0;
+  played.deaths += lives.deaths;
+  out << Json::MakeObject({{"day", Json::MakeString(date)},
+                           {"difficulty", Json::MakeString(difficulty)},
+                           {"pieces", Json::MakeNumber(pieces)},
+                           {"deaths", Json::MakeNumber(lives.deaths)},
+                           {"checkpointRestarts", Json::MakeNumber(lives.checkpointRestarts)},
+                           {"won", Json::MakeBool(won)},
+                           {"outcome", Json::MakeString(OutcomeName(lives.outcome))},
+                           {"reached", Json::MakeNumber(tally.Furthest() + 1)},
+                           {"wallSeconds", Json::MakeNumber(WallSecondsSince(began))},
+                           {"track", Json::MakeArray(std::move(track))}})
+             .Dump()
+      << std::endl;
+  lab.Seconds(kSwitchSeconds);
+  return true;
+}
+
+// Later days, chosen greedily, whose challenges bring the pairs of pool piece and
+// flip not met yet with all their obstacles on; in date order, as local ticks.
+std::vector<std::int64_t> CoverDays(const Tally& tally, std::int64_t after, int lookDays,
+                                    std::int64_t timeOfDay) {
+  std::vector<std::pair<std::int64_t, std::set<std::string>>> days;
+  const std::int64_t firstDay = after - after % engine::kTicksPerDay + engine::kTicksPerDay;
+  for (int day = 0; day < lookDays; ++day) {
+    std::int64_t start = firstDay + day * engine::kTicksPerDay;
+    std::set<std::string> brings = tally.Brings(DaySeed(start));
+    if (!brings.empty()) days.emplace_back(start + timeOfDay, std::move(brings));
+  }
+  std::vector<std::int64_t> chosen;
+  for (;;) {
+    auto best = std::max_element(days.begin(), days.end(), [](const auto& a, const auto& b) {
+      return a.second.size() < b.second.size();
+    });
+    if (best == days.end() || best->second.empty()) break;
+    chosen.push_back(best->first);
+    const std::set<std::string> taken = best->second;
+    for (auto& [start, brings] : days) {
+      for (const std::string& pair : taken) brings.erase(pair);
+    }
+  }
+  std::sort(chosen.begin(), chosen.end());
+  return chosen;
+}
+
 }  // namespace
 
 bool Dailies(const LabOptions& base, const DailiesOptions& run, std::ostream& out) {
@@ -380,62 +553,29 @@ bool Dailies(const LabOptions& base, const DailiesOptions& run, std::ostream& ou
   if (!lab) return false;
   Tally tally;
   Visit visit(*lab, tally, out);
-  const std::int64_t firstTicks = engine::Services().Get<engine::TrustedClock>().NowLocalTicks();
-  std::map<std::string, int> difficulties;
-  int won = 0, deaths = 0;
+  const std::int64_t first = engine::Services().Get<engine::TrustedClock>().NowLocalTicks();
+  const int maxDeaths = static_cast<int>(run.maxDeaths);
+  DaysPlayed consecutive;
   for (int day = 0; day < run.days; ++day) {
-    // The day rolls over at local midnight; the player puts the game away and comes
-    // back the next day at the same hour. The game's clock keeps to the time that
-    // passes, not to the device's clock, so the time away has to pass.
-    if (day > 0) {
-      if (!visit.GoHome()) return false;
-      auto& clock = engine::Services().Get<engine::TrustedClock>();
-      std::int64_t away = firstTicks + day * engine::kTicksPerDay - clock.NowLocalTicks();
-      lab->Away(static_cast<double>(away) / engine::kTicksPerSecond);
-    }
-    const std::string date = Date();
-    auto began = std::chrono::steady_clock::now();
-    if (!visit.StartMode("InternalOnClickDailyChallenge")) {
-      out << Json::MakeObject({{"day", Json::MakeString(date)},
-                               {"error", Json::MakeString("the daily challenge did not start")}})
-                 .Dump()
-          << std::endl;
+    // The player comes back each day at the same hour.
+    if (!PlayDay(*lab, visit, tally, first + day * engine::kTicksPerDay, maxDeaths, consecutive,
+                 out)) {
       return false;
     }
-    auto* level = dynamic_cast<ProceduralLevel*>(LevelCommon::CurrentLevel());
-    if (!level) return false;
-    // The row the mode-select screen named: the one of the level's seed.
-    const std::string difficulty = ProceduralLevel::GetDailyDifficulty(level->levelSeed()).id;
-    const int pieces = level->levelLength();
-    tally.NewLevel();
-    Visit::Lives lives = visit.Play(static_cast<int>(run.maxDeaths), nullptr);
-    const bool dayWon = lives.outcome == SimulatedPlayer::Outcome::Won;
-    ++difficulties[difficulty];
-    won += dayWon ? 1 : 0;
-    deaths += lives.deaths;
-    out << Json::MakeObject({{"day", Json::MakeString(date)},
-                             {"difficulty", Json::MakeString(difficulty)},
-                             {"pieces", Json::MakeNumber(pieces)},
-                             {"deaths", Json::MakeNumber(lives.deaths)},
-                             {"checkpointRestarts", Json::MakeNumber(lives.checkpointRestarts)},
-                             {"won", Json::MakeBool(dayWon)},
-                             {"outcome", Json::MakeString(OutcomeName(lives.outcome))},
-                             {"reached", Json::MakeNumber(tally.Furthest() + 1)},
-                             {"wallSeconds", Json::MakeNumber(WallSecondsSince(began))}})
-               .Dump()
-        << std::endl;
-    lab->Seconds(kSwitchSeconds);
   }
-  std::vector<std::pair<std::string, Json>> seen;
-  for (const auto& [name, count] : difficulties) seen.emplace_back(name, Json::MakeNumber(count));
-  out << Json::MakeObject({{"days", Json::MakeNumber(static_cast<double>(run.days))},
-                           {"won", Json::MakeNumber(won)},
-                           {"deaths", Json::MakeNumber(deaths)},
-                           {"difficulties", Json::MakeObject(std::move(seen))}})
-             .Dump()
-      << std::endl;
-  tally.Write(out);
-  return won == run.days;
+  consecutive.Write(out, "consecutive");
+  tally.Write(out, "consecutive");
+  bool all = consecutive.won == consecutive.days;
+  if (run.coverDays <= 0) return all;
+  const std::int64_t last = first + (run.days - 1) * engine::kTicksPerDay;
+  DaysPlayed cover;
+  for (std::int64_t ticks :
+       CoverDays(tally, last, static_cast<int>(run.coverDays), first % engine::kTicksPerDay)) {
+    if (!PlayDay(*lab, visit, tally, ticks, maxDeaths, cover, out)) return false;
+  }
+  cover.Write(out, "cover");
+  tally.Write(out, "withCover");
+  return all && cover.won == cover.days;
 }
 
 bool Marathon(const LabOptions& base, const MarathonOptions& run, std::ostream& out) {
@@ -468,7 +608,7 @@ bool Marathon(const LabOptions& base, const MarathonOptions& run, std::ostream& 
                            {"wallSeconds", Json::MakeNumber(WallSecondsSince(began))}})
              .Dump()
       << std::endl;
-  tally.Write(out);
+  tally.Write(out, "marathon");
   return lives.outcome == SimulatedPlayer::Outcome::Stopped;
 }
 

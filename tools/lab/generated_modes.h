@@ -15,6 +15,9 @@ namespace lab {
 struct DailiesOptions {
   long long days = 60;       // consecutive days, from the day of --now
   long long maxDeaths = 30;  // a day still not won then is given up
+  // Then, when above 0, among so many later days the fewest whose challenges bring the
+  // pool pieces and flips not yet met with all their obstacles on, played as well.
+  long long coverDays = 0;
 };
 
 struct MarathonOptions {
@@ -23,8 +26,9 @@ struct MarathonOptions {
   bool retryCheckpoints = false;  // restart from each checkpoint as soon as it is reached
 };
 
-// A line per day (day, difficulty, pieces, deaths, won), a line per death, then the
-// tally. False when a day was not won or the game could not be played.
+// A line per day (day, difficulty, pieces, deaths, won), a line per death, a summary
+// and the tally; the same again for the cover days. False when a day was not won or
+// the game could not be played.
 bool Dailies(const LabOptions& options, const DailiesOptions& run, std::ostream& out);
 // A line per death, the run's line (reached, deaths, checkpoints), then the tally.
 // False when the ball never reached the last piece.

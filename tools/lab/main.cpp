@@ -51,6 +51,9 @@ int main(int argc, char** argv) {
       cli.AddSubcommand("dailies", "Play the daily challenge of consecutive days, from --now");
   dailies.AddOption("--days", dailiesOptions.days, "How many days");
   dailies.AddOption("--max-deaths", dailiesOptions.maxDeaths, "Deaths before a day is given up");
+  dailies.AddOption("--cover", dailiesOptions.coverDays,
+                    "Then play the fewest of so many later days that bring the pool pieces and "
+                    "flips not yet met");
   lab::MarathonOptions marathonOptions;
   auto& marathon = cli.AddSubcommand("marathon", "Play the marathon, with its checkpoints");
   marathon.AddOption("--pieces", marathonOptions.pieces, "How many pieces to pass");
