@@ -48,6 +48,7 @@ constexpr double kRetapSeconds = 0.5;
 constexpr double kEndButtonsSeconds = 10;  // from a death or a win to a tappable end screen
 constexpr double kLongestLifeSeconds = 3600;
 constexpr int kStuckFrames = 120 * 60;  // so long without reaching a new piece: stuck
+constexpr double kLetGoSeconds = 30;    // a ball left alone falls to a wall well within this
 constexpr int kWayHomeTries = 8;
 // How hard the player goes after the pickups in each life, the first the steady default.
 constexpr float kRetryPulls[] = {0.6f, 1.2f, 0.3f, 2.0f, 0.9f, 1.6f, 0.45f};
@@ -277,6 +278,15 @@ class Visit {
     }
     return false;
   }
+  // Draws nothing until the ball dies; false when it is still alive after a while.
+  bool LetTheBallGo() {
+    for (double waited = 0; waited < kLetGoSeconds; waited += kPollSeconds) {
+      LevelCommon* level = LevelCommon::CurrentLevel();
+      if (!level || level->didBallDie()) return level != nullptr;
+      lab_.Seconds(kPollSeconds);
+    }
+    return false;
+  }
   bool RestartFromPause() {
     if (!Tap("PauseButtonClicked")) return false;
     lab_.Seconds(kSwitchSeconds);
@@ -339,10 +349,17 @@ class Visit {
         lives.checkpoints.insert(checkpoint);
         continue;
       }
-      if (lives.outcome == SimulatedPlayer::Outcome::TimeUp)
+      if (lives.outcome == SimulatedPlayer::Outcome::TimeUp) {
         WritePlace("stuck", player, checkpoint);
-      if (lives.outcome != SimulatedPlayer::Outcome::Died) return lives;
-      WritePlace("death", player, checkpoint);
+        // A person getting nowhere stops drawing, lets the ball go and tries again; a
+        // ball that waits for a first line that can't be drawn stays stuck.
+        if (!LetTheBallGo()) return lives;
+        lives.outcome = SimulatedPlayer::Outcome::Died;
+      } else if (lives.outcome == SimulatedPlayer::Outcome::Died) {
+        WritePlace("death", player, checkpoint);
+      } else {
+        return lives;
+      }
       if (++lives.deaths > maxDeaths) return lives;
       if (!Replay()) {
         lives.outcome = SimulatedPlayer::Outcome::NoLevel;
