@@ -30,6 +30,8 @@ const char* OutcomeName(SimulatedPlayer::Outcome outcome) {
       return "died";
     case SimulatedPlayer::Outcome::TimeUp:
       return "time";
+    case SimulatedPlayer::Outcome::Stopped:
+      return "stopped";
     case SimulatedPlayer::Outcome::NoLevel:
       return "no level";
   }
@@ -79,6 +81,7 @@ SimulatedPlayer::Outcome SimulatedPlayer::Play(double seconds) {
     sawLevel = true;
     if (level->didWinLevel()) return Outcome::Won;
     if (level->didBallDie()) return Outcome::Died;
+    if (stop_ && stop_()) return Outcome::Stopped;
     Ball* ball = level->ball();
     PlayerLineDrawer* drawer = level->line();
     engine::Rigidbody2D* body = ball ? ball->BallRigidBody() : nullptr;

@@ -6,6 +6,7 @@
 // deterministic, and its touches replay the run as a drive script.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -30,7 +31,7 @@ struct PlayStyle {
 
 class SimulatedPlayer {
  public:
-  enum class Outcome { Won, Died, TimeUp, NoLevel };
+  enum class Outcome { Won, Died, TimeUp, Stopped, NoLevel };
 
   using Style = PlayStyle;
 
@@ -39,6 +40,8 @@ class SimulatedPlayer {
 
   // Plays the running level until it is won or lost or `seconds` of game have passed.
   Outcome Play(double seconds);
+  // Ends a Play early, as Stopped, once this says so; it is asked before every frame.
+  void StopWhen(std::function<bool()> stop) { stop_ = std::move(stop); }
   Hand& GetHand() { return hand_; }
   std::vector<std::string> Script() const { return hand_.Script(); }
   int Lines() const { return hand_.Lines(); }
@@ -54,6 +57,7 @@ class SimulatedPlayer {
   Style style_;
   int plans_ = 0;
   std::mt19937 shake_;
+  std::function<bool()> stop_;
 };
 
 const char* OutcomeName(SimulatedPlayer::Outcome outcome);
