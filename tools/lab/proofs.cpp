@@ -84,12 +84,14 @@ ProofRun Replay(const std::string& proof, const std::string& script, const LabOp
       run.error = error;
       return run;
     }
+    std::string rowId;
     if (minimumBounces) {
       const DMinimumBounceLevel* row = MinimumBounceRow(run.level);
       if (!row) {
         run.error = "no minimum-bounce level has the template " + run.level;
         return run;
       }
+      rowId = row->id;
       run.bounceTarget = row->bounceTarget;
       OpenMinimumBounces();
     }
@@ -114,6 +116,10 @@ ProofRun Replay(const std::string& proof, const std::string& script, const LabOp
     app::Inspection state = app::Inspect(game->Game());
     run.mode = state.mode;
     run.bounces = state.bounces;
+    // The menus could lead elsewhere: the win counts only in the level proven.
+    if (minimumBounces && run.error.empty() &&
+        (state.mode != "MinimumBounces" || state.level != rowId))
+      run.error = "played " + state.mode + " \"" + state.level + "\", not \"" + rowId + "\"";
   }
   fs::remove_all(dataDir, ignored);
   return run;
