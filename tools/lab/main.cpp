@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
   std::string solveLevel;
   auto& solve = cli.AddSubcommand("solve", "Let the simulated player win a level and record it");
   solve.AddPositional("LEVEL", solveLevel, "The level's id or template name");
+  bool solveBounces = false;
+  solve.AddFlag("--bounces", solveBounces, "As the minimum-bounce level, within its target");
   auto& levels = cli.AddSubcommand("levels", "Replay every recorded proof, a line each");
   lab::RateOptions rateOptions;
   auto& rate = cli.AddSubcommand("rate", "Play the set levels with an unsteady hand; deaths");
@@ -123,6 +125,8 @@ int main(int argc, char** argv) {
 
   // Each proof is replayed from a launch of its own.
   if (levels.Chosen()) return lab::Levels(options, std::cout) ? 0 : 1;
+  if (solve.Chosen() && solveBounces)
+    return lab::SolveMinimumBounces(options, solveLevel, std::cout) ? 0 : 1;
   if (solve.Chosen()) return lab::Solve(options, solveLevel, std::cout) ? 0 : 1;
   if (rate.Chosen()) return lab::Rate(options, rateOptions, std::cout) ? 0 : 1;
   if (dailies.Chosen()) return lab::Dailies(options, dailiesOptions, std::cout) ? 0 : 1;

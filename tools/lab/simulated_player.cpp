@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/score_manager.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "gameplay/ball/ball.h"
@@ -61,6 +62,11 @@ std::optional<LinePlan> SimulatedPlayer::MakePlan() {
   request.frozen = ball->Frozen();
   request.firstStart = hand_.FramesUntilFree();
   request.pickupPull = style_.pickupPull;
+  // The counter on the screen: what a bounce costs where the level counts them.
+  if (level->GetGameType() == GameType::MinimumBounces)
+    request.bouncesLeft = ScoreManager::BouncesRemaining(level->LevelName());
+  request.commitSteps = style_.commitSteps;
+  request.sparingMargin = style_.sparingMargin;
   request.onScreen = [this](glm::vec2 world, int framesAhead) {
     return hand_.OnScreen(world, framesAhead);
   };

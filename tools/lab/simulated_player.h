@@ -21,6 +21,10 @@ namespace lab {
 // How it plays: the same touches every time for the same style.
 struct PlayStyle {
   float pickupPull = 0.6f;  // how hard it goes after the pickups
+  // Where the level counts bounces (track_planner.h): how long it holds off drawing,
+  // and how much room it leaves the ball.
+  int commitSteps = 8;
+  float sparingMargin = 0.12f;
   // An unsteady hand, for rating how forgiving a level is: each end of each line
   // lands off the plan by a normal error of this many units on each axis, and each
   // line starts off its moment by a normal error of this many seconds. Zero: exact.
