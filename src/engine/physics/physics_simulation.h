@@ -107,6 +107,11 @@ class PhysicsSimulation {
   float interpolation_ = 0;
   // Collider pairs touching after the last report, by serials.
   std::map<PairKey, TrackedPair> touching_;
+  // Kept from one rebuild to the next, so that reshaping a collider allocates nothing.
+  std::vector<Collider::ShapePiece> pieces_;
+  std::vector<b2CircleShape> circles_;
+  std::vector<b2PolygonShape> polygons_;
+  std::vector<const b2Shape*> shapes_;
 };
 
 }  // namespace engine
