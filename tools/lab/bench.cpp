@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <vector>
 
 #include "app/inspection.h"
@@ -121,19 +122,26 @@ void MarathonDistance(const BenchLauncher& launch, std::ostream& out) {
   for (int piece : {kMarathonNear, kMarathonFar}) {
     ScoreManager::SetFurthestCheckpointForMarathon(piece);
     std::vector<double> frames;
-    int reached = 0;  // the piece that the ball started from, as the level tells it
-    lab->WatchFrames([&] { frames.push_back(lab->LastFrame().seconds * 1000); });
+    // The pieces that the ball was on, as the level tells them.
+    int lowest = std::numeric_limits<int>::max(), highest = std::numeric_limits<int>::min();
+    lab->WatchFrames([&] {
+      frames.push_back(lab->LastFrame().seconds * 1000);
+      if (const auto* track = dynamic_cast<const LevelBase*>(LevelCommon::CurrentLevel())) {
+        lowest = std::min(lowest, track->currentBallIndex());
+        highest = std::max(highest, track->currentBallIndex());
+      }
+    });
     while (static_cast<double>(frames.size()) * kFrameSeconds < kMarathonSeconds) {
-      // Each life from the furthest checkpoint, as the marathon restarts.
+      // Each life from the furthest checkpoint, as the marathon restarts; a level just
+      // loaded sets itself up in its first frame, before it can be restarted.
       LevelCommon* level = LevelCommon::CurrentLevel();
       if (!level || level->GetGameType() != GameType::Marathon) {
-        level = LevelCommon::LoadMarathonMode();
+        if (!LevelCommon::LoadMarathonMode()) return;
+        lab->Frames(2);
+        level = LevelCommon::CurrentLevel();
       }
       if (!level) return;
       level->RestartLevel(true, false);
-      if (const auto* track = dynamic_cast<const LevelBase*>(level)) {
-        reached = track->currentBallIndex();
-      }
       lab->Frames(2);
       SimulatedPlayer(*lab).Play(kLifeSeconds);
       lab->Seconds(1);
@@ -141,7 +149,8 @@ void MarathonDistance(const BenchLauncher& launch, std::ostream& out) {
     lab->WatchFrames({});
     starts.emplace_back(
         fmt::format("piece{}", piece),
-        Json::MakeObject({{"startPiece", Json::MakeNumber(reached)},
+        Json::MakeObject({{"lowestPiece", Json::MakeNumber(lowest)},
+                          {"highestPiece", Json::MakeNumber(highest)},
                           {"medianMs", Json::MakeNumber(Percentile(frames, 0.5))},
                           {"p999Ms", Json::MakeNumber(Percentile(frames, 0.999))},
                           {"frames", Json::MakeNumber(static_cast<double>(frames.size()))}}));
