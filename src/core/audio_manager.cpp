@@ -85,8 +85,10 @@ engine::AudioSource& AudioManager::PlaySound(const AudioClipRef& clip, float vol
                                              bool oneShot) {
   const float playingVolume = SfxVolume() * volume;
   engine::AudioSource* chosen = nullptr;
-  for (engine::AudioSource* source : Pool()) {
-    if (oneShot ? source->Clip() == clip : !source->IsPlaying()) {
+  // Straight through the handles: a sound starts in the middle of play, with no list built.
+  for (const auto& handle : sfx_) {
+    engine::AudioSource* source = handle.Get();
+    if (source && (oneShot ? source->Clip() == clip : !source->IsPlaying())) {
       chosen = source;
       break;
     }
@@ -107,8 +109,9 @@ engine::AudioSource& AudioManager::PlaySound(const AudioClipRef& clip, float vol
 }
 
 void AudioManager::StopSound(const AudioClipRef& clip, bool onlyStopFirstInstance) {
-  for (engine::AudioSource* source : Pool()) {
-    if (source->Clip() != clip) continue;
+  for (const auto& handle : sfx_) {
+    engine::AudioSource* source = handle.Get();
+    if (!source || source->Clip() != clip) continue;
     source->Stop();
     if (onlyStopFirstInstance) return;
   }

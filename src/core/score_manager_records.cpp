@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "content/sheet_level_sets.h"
@@ -26,7 +29,7 @@ int GetInt(const std::string& key, int fallback = 0) {
   return GameSettings::GetPrefs(key, std::int32_t{fallback});
 }
 float GetFloat(const std::string& key) { return GameSettings::GetPrefs(key, 0.0f); }
-bool GetBool(const std::string& key) { return GameSettings::GetPrefs(key, false); }
+bool GetBool(std::string_view key) { return GameSettings::GetPrefs(key, false); }
 void SetTrue(const std::string& key) { GameSettings::SetPrefs(key, true); }
 void Increment(const std::string& key) {
   GameSettings::SetPrefs(key, std::int32_t{GetInt(key) + 1});
@@ -48,8 +51,10 @@ bool KeepFaster(const std::string& key, float time) {
   return best == time;
 }
 
-std::string PickupKey(int index, std::string_view levelID) {
-  return "set_pickup_" + std::to_string(index) + "_" + std::string(levelID);
+// Written into `key`, which keeps its text on the stack: a pickup is looked up in play.
+std::string_view PickupKey(int index, std::string_view levelID, fmt::memory_buffer& key) {
+  fmt::format_to(std::back_inserter(key), "set_pickup_{}_{}", index, levelID);
+  return {key.data(), key.size()};
 }
 
 bool IsSetLevelDone(int levelNum) {
@@ -84,11 +89,13 @@ bool ScoreManager::SetTimeForSetLevel(std::string_view levelID, float time) {
 
 bool ScoreManager::IsCollectedForSetLevel(std::string_view levelID, int index) {
   if (levelID.empty() || index < 0 || index >= kPickupsPerLevel) return false;
-  return GetBool(PickupKey(index, levelID));
+  fmt::memory_buffer key;
+  return GetBool(PickupKey(index, levelID, key));
 }
 
 void ScoreManager::SetCollectedForSetLevel(std::string_view levelID, int index) {
-  SetTrue(PickupKey(index, levelID));
+  fmt::memory_buffer key;
+  SetTrue(std::string(PickupKey(index, levelID, key)));
 }
 
 int ScoreManager::GetCollectedCountForSetLevel(std::string_view levelID) {

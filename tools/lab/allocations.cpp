@@ -88,4 +88,6 @@ namespace lab {
 
 std::int64_t HeapAllocations() { return allocations.load(std::memory_order_relaxed); }
 
+bool CountsAllocations() { return QUIBBLY_COUNT_ALLOCATIONS != 0; }
+
 }  // namespace lab

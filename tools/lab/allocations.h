@@ -8,5 +8,7 @@
 namespace lab {
 
 std::int64_t HeapAllocations();
+// False where nothing is counted (a sanitizer build).
+bool CountsAllocations();
 
 }  // namespace lab

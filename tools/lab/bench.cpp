@@ -1,15 +1,22 @@
 #include "tools/lab/bench.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <vector>
 
 #include "app/inspection.h"
 #include "core/game_files.h"
+#include "core/score_manager.h"
 #include "engine/graphics/graphics_system.h"
 #include "engine/platform/json.h"
 #include "gameplay/level/level_common.h"
+#include "gameplay/track/level_base.h"
+#include "tools/lab/allocations.h"
+#include "tools/lab/plain_flight.h"
 #include "tools/lab/simulated_player.h"
 
 namespace lab {
@@ -22,6 +29,10 @@ constexpr double kPlaySeconds = 180;  // of game time on the busiest level
 constexpr double kLifeSeconds = 60;   // the most one life is given before a restart
 constexpr double kSettleMinutes = 5;
 constexpr double kHourMinutes = 60;
+// Marathon checkpoints (every fifth piece) to start from, and the game time from each.
+constexpr int kMarathonNear = 10;
+constexpr int kMarathonFar = 1000;
+constexpr double kMarathonSeconds = 60;
 
 double Percentile(std::vector<double> values, double share) {
   if (values.empty()) return 0;
@@ -56,11 +67,11 @@ void FrameWork(const BenchLauncher& launch, std::ostream& out) {
   if (!lab) return;
   std::vector<double> frames;
   std::int64_t flightFrames = 0, flightAllocations = 0, allocatingFlightFrames = 0;
+  PlainFlight flight;
   lab->WatchFrames([&] {
     const LabGame::FrameCost& cost = lab->LastFrame();
     frames.push_back(cost.seconds * 1000);
-    const auto* running = LevelCommon::CurrentLevel();
-    if (!cost.touched && running && !running->didBallDie() && !running->didWinLevel()) {
+    if (flight.Judge(*lab)) {
       ++flightFrames;
       flightAllocations += cost.allocations;
       if (cost.allocations > 0) ++allocatingFlightFrames;
@@ -78,20 +89,74 @@ void FrameWork(const BenchLauncher& launch, std::ostream& out) {
   lab->WatchFrames({});
   double total = 0;
   for (double ms : frames) total += ms;
+  out << Json::MakeObject({{"bench", Json::MakeString("frame work")},
+                           {"level", Json::MakeString(level)},
+                           {"lives", Json::MakeNumber(lives)},
+                           {"frames", Json::MakeNumber(static_cast<double>(frames.size()))},
+                           {"medianMs", Json::MakeNumber(Percentile(frames, 0.5))},
+                           {"p999Ms", Json::MakeNumber(Percentile(frames, 0.999))},
+                           {"worstMs", Json::MakeNumber(Percentile(frames, 1.0))},
+                           {"timesRealTime", Json::MakeNumber(static_cast<double>(frames.size()) *
+                                                              kFrameSeconds * 1000 / total)}})
+             .Dump()
+      << "\n";
+  // On a line of its own, since it should read 0; under a sanitizer nothing is counted.
   out << Json::MakeObject(
-             {{"bench", Json::MakeString("frame work")},
+             {{"bench", Json::MakeString("plain flight")},
               {"level", Json::MakeString(level)},
-              {"lives", Json::MakeNumber(lives)},
-              {"frames", Json::MakeNumber(static_cast<double>(frames.size()))},
-              {"medianMs", Json::MakeNumber(Percentile(frames, 0.5))},
-              {"p999Ms", Json::MakeNumber(Percentile(frames, 0.999))},
-              {"worstMs", Json::MakeNumber(Percentile(frames, 1.0))},
-              {"timesRealTime",
-               Json::MakeNumber(static_cast<double>(frames.size()) * kFrameSeconds * 1000 / total)},
-              {"flightFrames", Json::MakeNumber(static_cast<double>(flightFrames))},
-              {"flightFramesThatAllocate",
-               Json::MakeNumber(static_cast<double>(allocatingFlightFrames))},
-              {"flightAllocations", Json::MakeNumber(static_cast<double>(flightAllocations))}})
+              {"allocationsCounted", Json::MakeBool(CountsAllocations())},
+              {"frames", Json::MakeNumber(static_cast<double>(flightFrames))},
+              {"framesThatAllocate", Json::MakeNumber(static_cast<double>(allocatingFlightFrames))},
+              {"allocations", Json::MakeNumber(static_cast<double>(flightAllocations))}})
+             .Dump()
+      << "\n";
+}
+
+// The marathon's frames from a checkpoint near its start and from one far down the
+// track: the cost of a frame should not grow with the distance run.
+void MarathonDistance(const BenchLauncher& launch, std::ostream& out) {
+  auto lab = launch(false, "");
+  if (!lab) return;
+  lab->Seconds(2);
+  std::vector<std::pair<std::string, Json>> starts;
+  for (int piece : {kMarathonNear, kMarathonFar}) {
+    ScoreManager::SetFurthestCheckpointForMarathon(piece);
+    std::vector<double> frames;
+    // The pieces that the ball was on, as the level tells them.
+    int lowest = std::numeric_limits<int>::max(), highest = std::numeric_limits<int>::min();
+    lab->WatchFrames([&] {
+      frames.push_back(lab->LastFrame().seconds * 1000);
+      if (const auto* track = dynamic_cast<const LevelBase*>(LevelCommon::CurrentLevel())) {
+        lowest = std::min(lowest, track->currentBallIndex());
+        highest = std::max(highest, track->currentBallIndex());
+      }
+    });
+    while (static_cast<double>(frames.size()) * kFrameSeconds < kMarathonSeconds) {
+      // Each life from the furthest checkpoint, as the marathon restarts; a level just
+      // loaded sets itself up in its first frame, before it can be restarted.
+      LevelCommon* level = LevelCommon::CurrentLevel();
+      if (!level || level->GetGameType() != GameType::Marathon) {
+        if (!LevelCommon::LoadMarathonMode()) return;
+        lab->Frames(2);
+        level = LevelCommon::CurrentLevel();
+      }
+      if (!level) return;
+      level->RestartLevel(true, false);
+      lab->Frames(2);
+      SimulatedPlayer(*lab).Play(kLifeSeconds);
+      lab->Seconds(1);
+    }
+    lab->WatchFrames({});
+    starts.emplace_back(
+        fmt::format("piece{}", piece),
+        Json::MakeObject({{"lowestPiece", Json::MakeNumber(lowest)},
+                          {"highestPiece", Json::MakeNumber(highest)},
+                          {"medianMs", Json::MakeNumber(Percentile(frames, 0.5))},
+                          {"p999Ms", Json::MakeNumber(Percentile(frames, 0.999))},
+                          {"frames", Json::MakeNumber(static_cast<double>(frames.size()))}}));
+  }
+  out << Json::MakeObject({{"bench", Json::MakeString("marathon")},
+                           {"from", Json::MakeObject(std::move(starts))}})
              .Dump()
       << "\n";
 }
@@ -201,6 +266,7 @@ bool RunBench(const BenchLauncher& launch, std::ostream& out) {
   // The hour first, while the process's memory is the game's alone.
   AnHour(launch, out);
   FrameWork(launch, out);
+  MarathonDistance(launch, out);
   DrawCalls(launch, out);
   return true;
 }

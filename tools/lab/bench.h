@@ -2,8 +2,10 @@
 // printed as JSON lines. It measures; it passes or fails nothing.
 //  - memory and live objects after five minutes and after an hour of play and menus;
 //  - frame work on the busiest level, played by the simulated player, without drawing:
-//    median, 99.9th percentile and worst frame, how much faster than real time, and the
-//    heap allocations in frames of plain flight;
+//    median, 99.9th percentile and worst frame, and how much faster than real time;
+//  - the heap allocations in its frames of plain flight (plain_flight.h), which should
+//    be none;
+//  - the marathon's frames from piece 10 and from piece 1,000, which should cost alike;
 //  - draw calls on each screen of the main road, drawn offscreen.
 #pragma once
 

@@ -11,6 +11,7 @@
 #include "core/data.h"
 #include "core/game_files.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_device.h"
 
 namespace app {
 
@@ -26,8 +27,11 @@ bool LoadMainSceneAssets(Assets& assets, std::string& error) {
   assets.musicTrack = engine::AudioClip::Load(GameFiles::SoundsDir() + "/music.wav",
                                               engine::AudioClip::Loading::Stream);
   assets.sfx.clear();
+  // The sound device makes room for each effect now rather than when it is first heard.
+  engine::AudioDevice* device = engine::AudioDevice::Current();
   for (int i = 0; i < Data::Audio().Length(); ++i) {
     assets.sfx.push_back(engine::AudioClip::Load(SoundFilePath(i)));
+    if (device && assets.sfx.back()) device->MakeRoomFor(*assets.sfx.back());
   }
   // A sound set plays the clip of its chosen row through the sound service.
   DAudioSet::SetSoundOutput([](int clipIndex, float volume) {

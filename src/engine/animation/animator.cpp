@@ -56,7 +56,7 @@ bool Animator::Holds(const Transition& transition, bool clipEnded) const {
   if (transition.conditions.empty()) return clipEnded;
   for (const Condition& condition : transition.conditions) {
     if (condition.isTrigger) {
-      if (!triggers_.count(condition.parameter)) return false;
+      if (!TriggerSet(condition.parameter)) return false;
     } else if (GetBool(condition.parameter) != condition.value) {
       return false;
     }
@@ -74,7 +74,7 @@ void Animator::Advance(float gameDelta, float realDelta) {
   for (const Transition& transition : transitions_) {
     if (!Holds(transition, ended)) continue;
     for (const Condition& condition : transition.conditions) {
-      if (condition.isTrigger) triggers_.erase(condition.parameter);
+      if (condition.isTrigger) std::erase(triggers_, condition.parameter);
     }
     Play(transition.to);
     return;

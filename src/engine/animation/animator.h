@@ -34,7 +34,9 @@ class Animator : public Component {
   void AddTransition(Transition transition) { transitions_.push_back(std::move(transition)); }
   void SetDefaultState(std::string name) { defaultState_ = std::move(name); }
 
-  void SetTrigger(int id) { triggers_[id] = true; }
+  void SetTrigger(int id) {
+    if (!TriggerSet(id)) triggers_.push_back(id);
+  }
   void SetBool(int id, bool value) { bools_[id] = value; }
   bool GetBool(int id) const;
   // Plays a state from its start; false when there is no such state.
@@ -53,10 +55,15 @@ class Animator : public Component {
  private:
   const AnimationClip* FindState(const std::string& name) const;
   bool Holds(const Transition& transition, bool clipEnded) const;
+  bool TriggerSet(int id) const {
+    return std::find(triggers_.begin(), triggers_.end(), id) != triggers_.end();
+  }
 
   std::vector<AnimationClip> states_;
   std::vector<Transition> transitions_;
-  std::map<int, bool> triggers_;
+  // The triggers set and not yet used up; a list that keeps its room, since a ball
+  // blinks every few seconds of play.
+  std::vector<int> triggers_;
   std::map<int, bool> bools_;
   std::string defaultState_;
   const AnimationClip* current_ = nullptr;

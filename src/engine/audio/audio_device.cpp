@@ -135,7 +135,9 @@ AudioDevice::~AudioDevice() {
   // Voices outlive their device silently; their OpenAL names go with it.
   for (AudioVoice* voice : std::vector<AudioVoice*>(voices_)) voice->Detach();
   if (handles_) {
-    for (const auto& [serial, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+    for (const auto& [serial, buffer] : buffers_) {
+      if (buffer != 0) alDeleteBuffers(1, &buffer);
+    }
   }
   auto& devices = OpenDevices();
   devices.erase(std::remove(devices.begin(), devices.end(), this), devices.end());
@@ -183,7 +185,9 @@ void AudioDevice::RenderAppend(int frames, std::vector<float>& out) {
 
 unsigned int AudioDevice::BufferFor(const AudioClip& clip) {
   if (!handles_ || clip.IsStreamed()) return 0;
-  if (auto it = buffers_.find(clip.Serial()); it != buffers_.end()) return it->second;
+  if (auto it = buffers_.find(clip.Serial()); it != buffers_.end() && it->second != 0) {
+    return it->second;
+  }
   const std::size_t bytes = clip.Samples().size() * sizeof(std::int16_t);
   if (bytes == 0 || bytes > static_cast<std::size_t>(INT_MAX)) {
     LogError("Sound {} has {} bytes of samples; it cannot be played", clip.Name(), bytes);
@@ -205,11 +209,15 @@ unsigned int AudioDevice::BufferFor(const AudioClip& clip) {
   return buffer;
 }
 
+void AudioDevice::MakeRoomFor(const AudioClip& clip) {
+  if (handles_ && !clip.IsStreamed()) buffers_.try_emplace(clip.Serial(), 0);
+}
+
 void AudioDevice::ForgetClip(std::uint64_t serial) {
   auto it = buffers_.find(serial);
   if (it == buffers_.end()) return;
   MakeCurrent();
-  alDeleteBuffers(1, &it->second);
+  if (it->second != 0) alDeleteBuffers(1, &it->second);
   buffers_.erase(it);
 }
 

@@ -49,6 +49,11 @@ class AudioDevice {
   // The same, added to the end of `out`: a frame that reuses `out` allocates nothing.
   void RenderAppend(int frames, std::vector<float>& out);
 
+  // Makes the device's entry for a decoded clip now, so that its first hearing in play
+  // allocates nothing here. The samples still go over when it first plays: a sound
+  // never heard takes no room in the device.
+  void MakeRoomFor(const AudioClip& clip);
+
  private:
   friend class AudioVoice;
   friend class AudioClip;
@@ -59,6 +64,7 @@ class AudioDevice {
   void MakeCurrent();
 
   // The device's buffer of a decoded clip, made on first use; 0 when silent or failed.
+  // The entry of a clip with room made but not yet heard holds 0.
   unsigned int BufferFor(const AudioClip& clip);
   void ForgetClip(std::uint64_t serial);
   void Register(AudioVoice* voice);

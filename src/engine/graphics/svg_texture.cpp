@@ -35,13 +35,15 @@ SvgTexture::SvgTexture(std::vector<std::uint8_t> source, std::string name)
 
 void SvgTexture::SetWrap(TextureWrap wrap) {
   wrap_ = wrap;
-  for (const auto& texture : textures_) texture->SetWrap(wrap);
+  for (const auto& made : textures_) made.texture->SetWrap(wrap);
 }
 
 const Texture* SvgTexture::At(glm::ivec2 pixels) {
   pixels = glm::clamp(pixels, glm::ivec2(kSmallestSide), glm::ivec2(kMaxSide));
-  for (const auto& texture : textures_) {
-    if (!FarFrom(texture->Size(), pixels)) return current_ = texture.get();
+  // Matched by the size asked for: the picture keeps the art's own shape, so a glow
+  // stretched tall comes out shorter than asked and would never match itself.
+  for (const auto& made : textures_) {
+    if (!FarFrom(made.asked, pixels)) return current_ = made.texture.get();
   }
   if (broken_) return current_;
   std::string error;
@@ -51,9 +53,9 @@ const Texture* SvgTexture::At(glm::ivec2 pixels) {
     broken_ = true;
     return current_;
   }
-  textures_.push_back(Texture::FromImage(*image, wrap_));
-  textures_.back()->SetName(name_);
-  return current_ = textures_.back().get();
+  Made& made = textures_.emplace_back(Made{pixels, Texture::FromImage(*image, wrap_)});
+  made.texture->SetName(name_);
+  return current_ = made.texture.get();
 }
 
 }  // namespace engine

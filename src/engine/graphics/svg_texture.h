@@ -43,7 +43,11 @@ class SvgTexture {
  private:
   std::vector<std::uint8_t> source_;
   std::string name_;
-  std::vector<std::unique_ptr<Texture>> textures_;
+  struct Made {
+    glm::ivec2 asked{0};  // the size it was made for
+    std::unique_ptr<Texture> texture;
+  };
+  std::vector<Made> textures_;
   const Texture* current_ = nullptr;
   TextureWrap wrap_ = TextureWrap::Clamp;
   bool broken_ = false;

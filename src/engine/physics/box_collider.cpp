@@ -16,12 +16,10 @@ void BoxCollider::BuildPieces(const glm::mat3& toBody, std::vector<ShapePiece>& 
       {-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
   ShapePiece& piece = out.emplace_back();
   for (glm::vec2 corner : corners) {
-    piece.corners.push_back(glm::vec2(toBody * glm::vec3(corner + Offset(), 1)));
+    piece.AddCorner(glm::vec2(toBody * glm::vec3(corner + Offset(), 1)));
   }
   // A mirror turns the winding round.
-  if (glm::determinant(glm::mat2(toBody)) < 0) {
-    std::reverse(piece.corners.begin(), piece.corners.end());
-  }
+  if (glm::determinant(glm::mat2(toBody)) < 0) std::ranges::reverse(piece.Corners());
 }
 
 }  // namespace engine

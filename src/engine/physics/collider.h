@@ -6,8 +6,10 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -43,12 +45,27 @@ class Collider : public Component {
   Rigidbody2D* AttachedRigidbody() const;
 
  protected:
-  // One convex part of the shape, in the frame of the body that carries it.
+  // One convex part of the shape, in the frame of the body that carries it. Its corners
+  // sit in place, so that a collider reshaped every step allocates nothing.
   struct ShapePiece {
+    static constexpr std::size_t kMaxCorners = 8;  // the most the physics takes in one piece
     bool circle = false;
     glm::vec2 center{0, 0};  // circles
     float radius = 0;
-    std::vector<glm::vec2> corners;  // polygons, counter-clockwise
+    std::array<glm::vec2, kMaxCorners> corners{};  // polygons, counter-clockwise
+    std::size_t cornerCount = 0;
+
+    void AddCorner(glm::vec2 corner) {
+      if (cornerCount < kMaxCorners) corners[cornerCount] = corner;
+      ++cornerCount;
+    }
+    // None when more were added than the piece holds: such a piece is left out.
+    std::span<glm::vec2> Corners() {
+      return {corners.data(), cornerCount <= kMaxCorners ? cornerCount : 0};
+    }
+    std::span<const glm::vec2> Corners() const {
+      return {corners.data(), cornerCount <= kMaxCorners ? cornerCount : 0};
+    }
   };
   // Appends the pieces of the shape seen through `toBody` (this object's local
   // space to the body's frame; it may scale, shear and mirror).

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include <vector>
+#include <span>
 
 namespace engine {
 
@@ -20,11 +20,11 @@ struct ContactPoint {
 };
 
 struct Collision {
-  Collider& collider;      // the collider that was touched
-  Collider& ownCollider;   // this side's collider
-  GameObject& gameObject;  // the touched collider's object
-  Rigidbody2D* rigidbody;  // the touched side's body; nullptr for a static collider
-  std::vector<ContactPoint> contacts;
+  Collider& collider;                      // the collider that was touched
+  Collider& ownCollider;                   // this side's collider
+  GameObject& gameObject;                  // the touched collider's object
+  Rigidbody2D* rigidbody;                  // the touched side's body; nullptr for a static collider
+  std::span<const ContactPoint> contacts;  // valid while the hearer is told
   // This side's body velocity as the step's solve left it, before any handler ran:
   // a bounce off a restitution-1 surface already shows the reflected velocity.
   glm::vec2 velocity;

@@ -1,6 +1,8 @@
 // The colliders' side of the simulation: each collider's fixtures, on the body it rides
 // on or on a static body of its own, rebuilt when its shape, layer or material changes.
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "engine/physics/physics_simulation.h"
 #include "engine/scene/game_object.h"
@@ -34,26 +36,26 @@ bool NearlyEqual(const glm::mat3& a, const glm::mat3& b) {
 }
 
 // A convex piece as Box2D takes it, or false when it is too small to be one.
-bool MakePolygon(const std::vector<glm::vec2>& corners, b2PolygonShape& shape) {
-  std::vector<b2Vec2> points;
+bool MakePolygon(std::span<const glm::vec2> corners, b2PolygonShape& shape) {
+  if (corners.size() > b2_maxPolygonVertices) return false;
+  std::array<b2Vec2, b2_maxPolygonVertices> points;
+  std::size_t count = 0;
   for (glm::vec2 corner : corners) {
     b2Vec2 p = ToB2(corner);
-    if (!points.empty() && b2DistanceSquared(p, points.back()) < b2_linearSlop * b2_linearSlop) {
+    if (count > 0 && b2DistanceSquared(p, points[count - 1]) < b2_linearSlop * b2_linearSlop) {
       continue;
     }
-    points.push_back(p);
+    points[count++] = p;
   }
-  while (points.size() > 1 &&
-         b2DistanceSquared(points.front(), points.back()) < b2_linearSlop * b2_linearSlop) {
-    points.pop_back();
+  while (count > 1 &&
+         b2DistanceSquared(points[0], points[count - 1]) < b2_linearSlop * b2_linearSlop) {
+    --count;
   }
-  if (points.size() < 3 || points.size() > b2_maxPolygonVertices) return false;
+  if (count < 3) return false;
   float twiceArea = 0;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    twiceArea += b2Cross(points[i], points[(i + 1) % points.size()]);
-  }
+  for (std::size_t i = 0; i < count; ++i) twiceArea += b2Cross(points[i], points[(i + 1) % count]);
   if (std::fabs(twiceArea) * 0.5f < kSmallestArea) return false;
-  shape.Set(points.data(), static_cast<int32>(points.size()));
+  shape.Set(points.data(), static_cast<int32>(count));
   return true;
 }
 
@@ -113,7 +115,6 @@ void PhysicsSimulation::Detach(Collider& collider) {
 }
 
 void PhysicsSimulation::SyncColliders() {
-  std::vector<Collider::ShapePiece> pieces;
   for (Collider* collider : colliders_) {
     ColliderBinding& binding = *collider->binding_;
     if (binding.needsAttach) Attach(*collider);
@@ -136,9 +137,9 @@ void PhysicsSimulation::SyncColliders() {
       }
     }
     if (binding.geometryDirty) {
-      pieces.clear();
-      collider->BuildPieces(binding.shapeMatrix, pieces);
-      ReplaceFixtures(*collider, pieces);
+      pieces_.clear();
+      collider->BuildPieces(binding.shapeMatrix, pieces_);
+      ReplaceFixtures(*collider, pieces_);
       binding.geometryDirty = false;
     }
     UpdateFilterAndMaterial(*collider);
@@ -148,43 +149,45 @@ void PhysicsSimulation::SyncColliders() {
 void PhysicsSimulation::ReplaceFixtures(Collider& collider,
                                         const std::vector<Collider::ShapePiece>& pieces) {
   ColliderBinding& binding = *collider.binding_;
-  std::vector<b2CircleShape> circles;
-  std::vector<b2PolygonShape> polygons;
-  std::vector<const b2Shape*> shapes;
-  circles.reserve(pieces.size());
-  polygons.reserve(pieces.size());
+  circles_.clear();
+  polygons_.clear();
+  shapes_.clear();
+  // Reserved first: shapes_ points into the other two.
+  circles_.reserve(pieces.size());
+  polygons_.reserve(pieces.size());
   for (const auto& piece : pieces) {
     if (piece.circle) {
       if (piece.radius < kSmallestRadius) continue;
-      b2CircleShape& circle = circles.emplace_back();
+      b2CircleShape& circle = circles_.emplace_back();
       circle.m_p = ToB2(piece.center);
       circle.m_radius = piece.radius;
-      shapes.push_back(&circle);
+      shapes_.push_back(&circle);
     } else {
       b2PolygonShape polygon;
-      if (MakePolygon(piece.corners, polygon)) shapes.push_back(&polygons.emplace_back(polygon));
+      if (MakePolygon(piece.Corners(), polygon))
+        shapes_.push_back(&polygons_.emplace_back(polygon));
     }
   }
-  bool sameKinds = shapes.size() == binding.fixtures.size();
-  for (std::size_t i = 0; sameKinds && i < shapes.size(); ++i) {
-    sameKinds = binding.fixtures[i]->GetType() == shapes[i]->GetType();
+  bool sameKinds = shapes_.size() == binding.fixtures.size();
+  for (std::size_t i = 0; sameKinds && i < shapes_.size(); ++i) {
+    sameKinds = binding.fixtures[i]->GetType() == shapes_[i]->GetType();
   }
-  if (sameKinds && !shapes.empty()) {
+  if (sameKinds && !shapes_.empty()) {
     // Reshape in place: the body keeps its contacts, so a line redrawn under the
     // ball every frame goes on touching it instead of starting over.
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
+    for (std::size_t i = 0; i < shapes_.size(); ++i) {
       b2Shape* target = binding.fixtures[i]->GetShape();
       if (target->GetType() == b2Shape::e_circle) {
-        *static_cast<b2CircleShape*>(target) = *static_cast<const b2CircleShape*>(shapes[i]);
+        *static_cast<b2CircleShape*>(target) = *static_cast<const b2CircleShape*>(shapes_[i]);
       } else {
-        *static_cast<b2PolygonShape*>(target) = *static_cast<const b2PolygonShape*>(shapes[i]);
+        *static_cast<b2PolygonShape*>(target) = *static_cast<const b2PolygonShape*>(shapes_[i]);
       }
     }
     binding.body->SetTransform(binding.body->GetPosition(), binding.body->GetAngle());
   } else {
     for (b2Fixture* fixture : binding.fixtures) binding.body->DestroyFixture(fixture);
     binding.fixtures.clear();
-    for (const b2Shape* shape : shapes) {
+    for (const b2Shape* shape : shapes_) {
       b2FixtureDef def;
       def.shape = shape;
       def.density = kDensity;

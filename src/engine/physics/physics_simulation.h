@@ -8,11 +8,11 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/scene/handle.h"
@@ -87,13 +87,23 @@ class PhysicsSimulation {
   static void ApplyMass(Rigidbody2D& body);
   static void Teleport(Rigidbody2D& body, glm::vec2 position, float degrees);
 
- private:
+  // What the contact reports of a step keep between steps.
+  using PairKey = std::pair<std::uint64_t, std::uint64_t>;
   struct TrackedPair {
+    PairKey key;
     Handle<Collider> a, b;  // a has the lower serial
     bool trigger = false;
   };
-  using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+  // A pair touching in this step, with its contact points (normals from a toward b).
+  struct Touch {
+    PairKey key;
+    Handle<Collider> a, b;  // a has the lower serial
+    bool trigger = false;
+    std::vector<ContactPoint> points;
+    glm::vec2 velocityA{0, 0}, velocityB{0, 0};
+  };
 
+ private:
   void SyncBodies(float dt);
   void SyncColliders();
   void Attach(Collider& collider);
@@ -103,6 +113,8 @@ class PhysicsSimulation {
   b2Filter Filter(int layer) const;
   void WriteBack();
   void ReportContacts();
+  // The pair's touch of this step, begun when it is the pair's first contact.
+  Touch& TouchOf(Collider& a, Collider& b);
 
   b2World world_;
   std::vector<Collider*> colliders_;
@@ -110,8 +122,20 @@ class PhysicsSimulation {
   std::array<std::uint16_t, PhysicsLayers::kMaxLayers> masks_;
   std::uint64_t nextSerial_ = 1;
   float interpolation_ = 0;
-  // Collider pairs touching after the last report, by serials.
-  std::map<PairKey, TrackedPair> touching_;
+  // Collider pairs touching after the last report, in the order of their serials. The
+  // lists of a report are kept for the next, so that contacts allocate nothing.
+  std::vector<TrackedPair> touching_;
+  std::vector<TrackedPair> kept_;
+  std::vector<Touch> touches_;  // the first touchCount_ are this step's
+  std::size_t touchCount_ = 0;
+  Touch ended_;  // an ending has no points
+  std::vector<Handle<Component>> hearers_;
+  std::vector<ContactPoint> heard_;
+  // Kept from one rebuild to the next, so that reshaping a collider allocates nothing.
+  std::vector<Collider::ShapePiece> pieces_;
+  std::vector<b2CircleShape> circles_;
+  std::vector<b2PolygonShape> polygons_;
+  std::vector<const b2Shape*> shapes_;
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 
 namespace engine {
 namespace {
-// Box2D's limit on the corners of one convex shape.
+// Box2D's limit on the corners of one convex shape, and what a ShapePiece holds.
 constexpr int kMaxPieceCorners = 8;
 }  // namespace
 
@@ -49,9 +49,9 @@ void PolygonCollider::BuildPieces(const glm::mat3& toBody, std::vector<ShapePiec
   for (const auto& local : pieces_) {
     ShapePiece& piece = out.emplace_back();
     for (glm::vec2 corner : local) {
-      piece.corners.push_back(glm::vec2(toBody * glm::vec3(corner + Offset(), 1)));
+      piece.AddCorner(glm::vec2(toBody * glm::vec3(corner + Offset(), 1)));
     }
-    if (mirrored) std::reverse(piece.corners.begin(), piece.corners.end());
+    if (mirrored) std::ranges::reverse(piece.Corners());
   }
 }
 

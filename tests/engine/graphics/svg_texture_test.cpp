@@ -39,6 +39,16 @@ TEST_F(SvgTextureTest, RasterisesAtTheShownSizeAndAgainOnlyAfterABigChange) {
   EXPECT_EQ(edgeOn->Size().x, SvgTexture::kSmallestSide);
 }
 
+// A glow stretched tall: the picture keeps the art's own shape, shorter than asked,
+// and must still serve the next frame's same request rather than be made again.
+TEST_F(SvgTextureTest, ArtShownInAnotherShapeThanItsOwnIsMadeOnce) {
+  SvgTexture art(std::vector<std::uint8_t>(kSquare.begin(), kSquare.end()), "square");
+  const Texture* tall = art.At({20, 400});
+  ASSERT_TRUE(tall);
+  EXPECT_EQ(art.At({20, 400}), tall);
+  EXPECT_EQ(art.At({21, 410}), tall);
+}
+
 TEST_F(SvgTextureTest, BrokenArtGivesNoPictureAndALoadErrorNamesTheFile) {
   const std::string_view junk = "<svg";
   SvgTexture broken(std::vector<std::uint8_t>(junk.begin(), junk.end()), "junk");
