@@ -12,6 +12,7 @@
 #include "tools/lab/bench.h"
 #include "tools/lab/character_sheet.h"
 #include "tools/lab/drive.h"
+#include "tools/lab/effect_sheet.h"
 #include "tools/lab/lab_game.h"
 #include "tools/lab/level_map.h"
 #include "tools/lab/monkey.h"
@@ -60,6 +61,12 @@ int main(int argc, char** argv) {
   auto& sheet = cli.AddSubcommand("characters", "Draw every character, one picture per theme");
   sheet.AddPositional("PREFIX", sheetPrefix, "Pictures go to PREFIX_THEME.png");
   sheet.AddOption("--themes", sheetThemes, "Theme ids, comma-separated; all when absent");
+  std::string effectsPrefix, effectsThemes;
+  auto& effects = cli.AddSubcommand(
+      "effects", "Draw frames of each of the level's effects as it plays, a sheet per theme");
+  effects.AddPositional("PREFIX", effectsPrefix, "Pictures go to PREFIX_THEME.png");
+  effects.AddOption("--themes", effectsThemes,
+                    "Theme ids, comma-separated; the current when absent");
   lab::ShotsOptions shotsOptions;
   auto& shots = lab::AddShotsCommand(cli, shotsOptions);
   std::string sheetPlay;
@@ -73,6 +80,7 @@ int main(int argc, char** argv) {
   if (seed >= 0) options.seed = seed;
   options.pictures = !blind;
   if (map.Chosen()) options.pictures = false;  // drawn on its own, not by the game
+  if (effects.Chosen() && options.game.level.empty()) options.game.level = lab::kEffectSheetLevel;
   if (monkey.Chosen()) {
     options.pictures = false;  // a million frames: nothing drawn
     lab::MonkeyOptions run{.frames = monkeyFrames,
@@ -136,6 +144,9 @@ int main(int argc, char** argv) {
     return lab::DrawMap(mapName, file, std::cout) ? 0 : 1;
   }
   if (shots.Chosen()) return lab::Shots(*game, shotsOptions, std::cout) ? 0 : 1;
+  if (effects.Chosen()) {
+    return lab::EffectSheet(*game, effectsPrefix, effectsThemes, std::cout) ? 0 : 1;
+  }
   if (sheet.Chosen() && !sheetPlay.empty()) {
     return lab::DriveEachCharacter(*game, sheetPlay, std::cout) ? 0 : 1;
   }
