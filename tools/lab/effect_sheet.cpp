@@ -19,10 +19,10 @@
 #include "engine/platform/json.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "engine/widgets/canvas.h"
 #include "gameplay/ball/ball.h"
 #include "gameplay/level/level_common.h"
 #include "gameplay/props/pickup.h"
+#include "tools/lab/character_sheet.h"
 
 namespace lab {
 namespace {
@@ -71,14 +71,6 @@ constexpr Row kRows[] = {
     {Effect::BallDeathBlast, "BallDeathBlast", "BallDeath"},
     {Effect::BallDeath, "BallDeath", "BallDeathBlast"},
 };
-
-void HideCanvases(engine::World& world) {
-  for (const auto& root : world.Roots()) {
-    for (auto* canvas : root->GetComponentsInChildren<engine::ui::Canvas>()) {
-      canvas->Object().SetActive(false);
-    }
-  }
-}
 
 engine::ParticleSystem* System(LevelCommon& level, const char* name) {
   if (!name) return nullptr;
