@@ -38,6 +38,15 @@ struct Rgb {
     return std::abs(r - o.r) <= slack && std::abs(g - o.g) <= slack && std::abs(b - o.b) <= slack;
   }
   bool Dark() const { return r + g + b < 30; }
+  // The colour itself, or the darker facet of the coin's picture.
+  bool ShadeOf(const Rgb& o, int slack) const {
+    for (float share : {1.0f, 0.78f}) {
+      const Rgb shade{static_cast<int>(o.r * share), static_cast<int>(o.g * share),
+                      static_cast<int>(o.b * share)};
+      if (Near(shade, slack)) return true;
+    }
+    return false;
+  }
 };
 
 Rgb At(const engine::Image& image, glm::ivec2 p) {
@@ -115,7 +124,7 @@ TEST(CoinDrawing, EveryCoinInViewIsItsPictureInThePickupColourWithTheCorridorRou
     int inColour = 0;
     for (int dy = -2; dy <= 2; ++dy) {
       for (int dx = -2; dx <= 2; ++dx) {
-        inColour += At(*frame, glm::ivec2(middle) + glm::ivec2(dx, dy)).Near(kPickup, 40);
+        inColour += At(*frame, glm::ivec2(middle) + glm::ivec2(dx, dy)).ShadeOf(kPickup, 30);
       }
     }
     EXPECT_GT(inColour, 12) << "its middle is not the pickup colour";
@@ -124,7 +133,7 @@ TEST(CoinDrawing, EveryCoinInViewIsItsPictureInThePickupColourWithTheCorridorRou
          {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
       const Rgb c = At(*frame, glm::ivec2(middle + corner * half * kCornerShare));
       EXPECT_FALSE(c.Dark()) << "a dark square round the coin";
-      EXPECT_FALSE(c.Near(kPickup, 40)) << "a box of the pickup colour, not its picture";
+      EXPECT_FALSE(c.ShadeOf(kPickup, 30)) << "a box of the pickup colour, not its picture";
     }
   }
 }
