@@ -42,14 +42,6 @@ constexpr Row kRows[] = {{Pose::Large, 6.4f},
                          {Pose::Win, -2.4f},
                          {Pose::Moving, -9.8f}};
 
-void HideCanvases(engine::World& world) {
-  for (const auto& root : world.Roots()) {
-    for (auto* canvas : root->GetComponentsInChildren<engine::ui::Canvas>()) {
-      canvas->Object().SetActive(false);
-    }
-  }
-}
-
 std::vector<Ball*> PlaceBalls(engine::World& world, engine::GameObject& holder, glm::vec2 middle) {
   std::vector<Ball*> balls;
   const auto count = static_cast<float>(Data::Characters().Length());
@@ -77,6 +69,14 @@ std::vector<Ball*> PlaceBalls(engine::World& world, engine::GameObject& holder, 
 }
 
 }  // namespace
+
+void HideCanvases(engine::World& world) {
+  for (const auto& root : world.Roots()) {
+    for (auto* canvas : root->GetComponentsInChildren<engine::ui::Canvas>()) {
+      canvas->Object().SetActive(false);
+    }
+  }
+}
 
 bool CharacterSheet(LabGame& lab, const std::string& prefix, const std::string& themes,
                     std::ostream& out) {

@@ -7,7 +7,14 @@
 
 #include "tools/lab/lab_game.h"
 
+namespace engine {
+class World;
+}
+
 namespace lab {
+
+// Hides every canvas, so a sheet shows the world alone.
+void HideCanvases(engine::World& world);
 
 // Writes one picture per theme named in `themes` ("Normal,M_Green"; empty for all) as
 // PREFIX_THEME.png; false when a theme is unknown or nothing can be drawn.

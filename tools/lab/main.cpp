@@ -9,9 +9,11 @@
 #include "content/sheet_themes.h"
 #include "core/data.h"
 #include "engine/platform/command_line.h"
+#include "tools/lab/background_sheet.h"
 #include "tools/lab/bench.h"
 #include "tools/lab/character_sheet.h"
 #include "tools/lab/drive.h"
+#include "tools/lab/effect_sheet.h"
 #include "tools/lab/generated_modes.h"
 #include "tools/lab/lab_game.h"
 #include "tools/lab/level_map.h"
@@ -77,6 +79,18 @@ int main(int argc, char** argv) {
   auto& sheet = cli.AddSubcommand("characters", "Draw every character, one picture per theme");
   sheet.AddPositional("PREFIX", sheetPrefix, "Pictures go to PREFIX_THEME.png");
   sheet.AddOption("--themes", sheetThemes, "Theme ids, comma-separated; all when absent");
+  std::string effectsPrefix, effectsThemes;
+  auto& effects = cli.AddSubcommand(
+      "effects", "Draw frames of each of the level's effects as it plays, a sheet per theme");
+  effects.AddPositional("PREFIX", effectsPrefix, "Pictures go to PREFIX_THEME.png");
+  effects.AddOption("--themes", effectsThemes,
+                    "Theme ids, comma-separated; the current when absent");
+  std::string backgroundsPrefix, backgroundsThemes;
+  auto& backgrounds = cli.AddSubcommand(
+      "backgrounds", "Draw the ten level backgrounds in a running level's corridor, per theme");
+  backgrounds.AddPositional("PREFIX", backgroundsPrefix, "Pictures go to PREFIX_THEME.png");
+  backgrounds.AddOption("--themes", backgroundsThemes,
+                        "Theme ids, comma-separated; the current when absent");
   lab::ShotsOptions shotsOptions;
   auto& shots = lab::AddShotsCommand(cli, shotsOptions);
   std::string sheetPlay;
@@ -90,6 +104,9 @@ int main(int argc, char** argv) {
   if (seed >= 0) options.seed = seed;
   options.pictures = !blind;
   if (map.Chosen()) options.pictures = false;  // drawn on its own, not by the game
+  if ((effects.Chosen() || backgrounds.Chosen()) && options.game.level.empty()) {
+    options.game.level = lab::kEffectSheetLevel;
+  }
   if (monkey.Chosen()) {
     options.pictures = false;  // a million frames: nothing drawn
     lab::MonkeyOptions run{.frames = monkeyFrames,
@@ -157,6 +174,12 @@ int main(int argc, char** argv) {
     return lab::DrawMap(mapName, file, std::cout) ? 0 : 1;
   }
   if (shots.Chosen()) return lab::Shots(*game, shotsOptions, std::cout) ? 0 : 1;
+  if (backgrounds.Chosen()) {
+    return lab::BackgroundSheet(*game, backgroundsPrefix, backgroundsThemes, std::cout) ? 0 : 1;
+  }
+  if (effects.Chosen()) {
+    return lab::EffectSheet(*game, effectsPrefix, effectsThemes, std::cout) ? 0 : 1;
+  }
   if (sheet.Chosen() && !sheetPlay.empty()) {
     return lab::DriveEachCharacter(*game, sheetPlay, std::cout) ? 0 : 1;
   }

@@ -70,6 +70,13 @@ void ParticleSimulation::Spawn(glm::vec2 centre, const Color& color) {
   p.age = 0.0f;
   p.lifetime = std::max(random_.Range(s.lifetime.min, s.lifetime.max), 1e-3f);
   p.subEmitDebt = 0.0f;
+  // Drawn last, and only with a palette, so the other effects keep their sequence.
+  if (s.paletteCount > 0) {
+    const int count = std::min(s.paletteCount, ParticleSettings::kPaletteSize);
+    const int pick =
+        std::min(static_cast<int>(random_.Unit() * static_cast<float>(count)), count - 1);
+    p.color = s.palette[static_cast<std::size_t>(pick)];
+  }
   particles_.push_back(p);
   if (subEmitter_) {
     subEmitter_->EmitAt(p.position, subEmitter_->settings_.burst,

@@ -7,6 +7,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -36,6 +37,11 @@ struct ParticleSettings {
   FloatRange rotation{0.0f, 0.0f};         // degrees at birth
   FloatRange angularVelocity{0.0f, 0.0f};  // degrees a second
   Color startColor = kWhite;
+  // When it holds any, each particle is born in one of these colours, picked at random,
+  // in place of the start colour: confetti.
+  static constexpr int kPaletteSize = 6;
+  std::array<Color, kPaletteSize> palette{};
+  int paletteCount = 0;
   int burst = 0;              // emitted when a play starts
   float rateOverTime = 0.0f;  // particles a second while playing
   glm::vec2 gravity{0.0f};

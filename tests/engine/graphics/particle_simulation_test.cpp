@@ -4,6 +4,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -36,6 +38,22 @@ TEST(ParticleSimulation, PlayBurstsThenEmitsAtItsRateForItsDuration) {
   for (int frame = 0; frame < 120; ++frame) system.Update(1.0f / 60.0f);
   EXPECT_FALSE(system.IsPlaying());
   EXPECT_NEAR(static_cast<int>(system.Particles().size()), 25, 1);
+}
+
+TEST(ParticleSimulation, APaletteGivesEachParticleOneOfItsColoursAndUsesThemAll) {
+  ParticleSettings settings;
+  settings.startColor = {1, 1, 1, 1};
+  settings.palette = {Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1)};
+  settings.paletteCount = 3;
+  ParticleSimulation system(settings);
+  system.Emit(60);
+  int seen[3] = {};
+  for (const Particle& p : system.Particles()) {
+    const auto* found = std::find(settings.palette.begin(), settings.palette.begin() + 3, p.color);
+    ASSERT_NE(found, settings.palette.begin() + 3) << "a colour from outside the palette";
+    ++seen[found - settings.palette.begin()];
+  }
+  for (int count : seen) EXPECT_GT(count, 5);
 }
 
 TEST(ParticleSimulation, ShapeScaleAndRotationPlaceTheEmission) {
