@@ -72,17 +72,43 @@ float Bonus(const Flight& flight, const Flight& base) {
          kSmashBonus * static_cast<float>(flight.smashHits - base.smashHits);
 }
 
-// How far the nearest pickup still to take is from `at`, among those not yet passed.
+// How far the nearest pickup still to take is from `at`, among those not yet passed;
+// each one passed and left behind counts as far away as a pickup can pull from, so
+// that carrying the ball past a pickup never looks better than going for it.
 float PickupPull(const Course& course, const Flight& flight, glm::vec2 at, float progress,
                  float pull) {
-  float nearest = kPickupReach;
+  float nearest = kPickupReach, behind = 0;
   const auto& pickups = course.Pickups();
   for (std::size_t i = 0; i < pickups.size() && i < 32; ++i) {
     if (flight.pickups >> i & 1u) continue;
-    if (course.Progress(pickups[i]) < progress - kPickupReach / 2) continue;
+    if (course.Progress(pickups[i]) < progress - kPickupReach / 2) {
+      behind += kPickupReach;
+      continue;
+    }
     nearest = std::min(nearest, glm::distance(at, pickups[i]));
   }
-  return pull * nearest;
+  return pull * (nearest + behind);
+}
+
+// Whether a flight has passed a pickup, not taking it, that was still ahead when it
+// began at `base`.
+bool LeavesPickup(const Course& course, const Flight& flight, const Flight& base) {
+  float from = course.Progress(base.ball.position) - kPickupReach / 2;
+  const auto& pickups = course.Pickups();
+  for (std::size_t i = 0; i < pickups.size() && i < 32; ++i) {
+    if (!(flight.pickups >> i & 1u) && course.Progress(pickups[i]) >= from) return true;
+  }
+  return false;
+}
+
+// What a flight that wins is worth: more than anything else, unless it leaves a
+// pickup behind that could still be had; then only what the finish's place on the
+// route is, so that a catch which goes for the pickup first can beat it.
+float FinishScore(const Course& course, const Flight& flight, const Flight& base, float pull) {
+  if (!LeavesPickup(course, flight, base))
+    return kFinishScore - static_cast<float>(flight.step) + Bonus(flight, base);
+  float end = course.RouteLength();
+  return end + Bonus(flight, base) - PickupPull(course, flight, flight.ball.position, end, pull);
 }
 
 // The best place to catch the ball after a bounce; kNoCatch when there is none.
@@ -90,8 +116,7 @@ float ScoreAfter(const Course& course, Flight flight, const Flight& base, float 
   float best = kNoCatch;
   for (int j = 1; j <= kAfterSteps; ++j) {
     FlightEvent event = StepFlight(course, flight, nullptr, kDeadlyMargin);
-    if (event == FlightEvent::Won)
-      return kFinishScore - static_cast<float>(flight.step) + Bonus(flight, base);
+    if (event == FlightEvent::Won) return std::max(best, FinishScore(course, flight, base, pull));
     if (event == FlightEvent::Died) break;
     if (j < kCatchAfter) continue;
     glm::vec2 at = flight.ball.position;
@@ -152,7 +177,8 @@ void Search(const Course& course, const std::vector<Flight>& forecast, const Pla
 float Deeper(const Course& course, const PlanRequest& request, const Candidate& candidate) {
   FlightEvent ends;
   std::vector<Flight> forecast = Forecast(course, candidate.after, 0, kForecastSteps, ends);
-  if (ends == FlightEvent::Won) return kFinishScore;
+  if (ends == FlightEvent::Won)
+    return FinishScore(course, forecast.back(), forecast.front(), request.pickupPull);
   int firstStart = std::max(0, candidate.start + Hand::kLineSpacingFrames - candidate.contact);
   std::vector<Candidate> next;
   Search(course, forecast, request, firstStart, false, candidate.contact, kDeeperGrid, next);
@@ -175,12 +201,17 @@ std::optional<LinePlan> PlanLine(const Course& course, const PlanRequest& reques
   const int held = request.frozen ? request.firstStart + Hand::kLineReadySteps : 0;
   FlightEvent ends;
   std::vector<Flight> forecast = Forecast(course, now, held, kForecastSteps + held, ends);
-  if (!request.frozen && ends == FlightEvent::Won) return std::nullopt;
+  // A ball on its way home is left alone, unless a line could still win a pickup.
+  const bool coasts = !request.frozen && ends == FlightEvent::Won;
+  const float coastScore =
+      coasts ? FinishScore(course, forecast.back(), now, request.pickupPull) : kNoCatch;
+  if (coasts && coastScore >= kFinishScore / 2) return std::nullopt;
   std::vector<Candidate> candidates;
   Search(course, forecast, request, request.firstStart, request.frozen, 0, kFirstGrid, candidates);
   if (candidates.empty()) return std::nullopt;
   std::sort(candidates.begin(), candidates.end(),
             [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+  if (candidates.front().score <= coastScore) return std::nullopt;
   const Candidate* chosen = &candidates.front();
   if (chosen->score < kFinishScore / 2) {
     float bestDeeper = kNoCatch;
