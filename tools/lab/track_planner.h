@@ -3,8 +3,9 @@
 // will be), tries lines across it at each moment it could meet one, follows each
 // bounce on, and scores where the ball could be caught next: further along the
 // route, with room around it, pickups taken and smashable walls hit, the finish
-// best of all unless a pickup that could still be had is left behind. The most promising bounces are checked one bounce deeper, so that
-// it doesn't send the ball where no next line can save it.
+// best of all unless a pickup that could still be had is left behind. The most
+// promising bounces are checked one bounce deeper, so that it doesn't send the
+// ball where no next line can save it.
 #pragma once
 
 #include <functional>
