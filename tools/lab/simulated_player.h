@@ -19,7 +19,7 @@ namespace lab {
 
 // How it plays: the same touches every time for the same style.
 struct PlayStyle {
-  float pickupPull = 0.6f;  // how hard it goes after the pickups
+  float pickupPull = 0.6f;  // how hard it goes after the pickups; 0: only those on its way
   // An unsteady hand, for rating how forgiving a level is: each end of each line
   // lands off the plan by a normal error of this many units on each axis, and each
   // line starts off its moment by a normal error of this many seconds. Zero: exact.

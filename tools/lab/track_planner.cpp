@@ -102,10 +102,11 @@ bool LeavesPickup(const Course& course, const Flight& flight, const Flight& base
 }
 
 // What a flight that wins is worth: more than anything else, unless it leaves a
-// pickup behind that could still be had; then only what the finish's place on the
-// route is, so that a catch which goes for the pickup first can beat it.
+// pickup behind that could still be had by a player who goes after them; then only
+// what the finish's place on the route is, so that a catch which goes for the
+// pickup first can beat it.
 float FinishScore(const Course& course, const Flight& flight, const Flight& base, float pull) {
-  if (!LeavesPickup(course, flight, base))
+  if (pull <= 0 || !LeavesPickup(course, flight, base))
     return kFinishScore - static_cast<float>(flight.step) + Bonus(flight, base);
   float end = course.RouteLength();
   return end + Bonus(flight, base) - PickupPull(course, flight, flight.ball.position, end, pull);
