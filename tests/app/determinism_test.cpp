@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "app/inspection.h"
 #include "support/headless_game.h"
+#include "support/touches.h"
 
 namespace {
 
@@ -35,23 +36,16 @@ std::uint64_t WorldFingerprint(engine::World& world) {
 // The same touches, frame for frame: taps in the middle, then a drag across.
 std::vector<std::uint64_t> PlayScript(const std::filesystem::path& folder) {
   auto game = test_support::StartHeadlessGame(folder);
-  auto& platform = static_cast<engine::HeadlessPlatform&>(game->GetEngine().GetPlatform());
-  auto touch = [&](engine::InputEvent::Type type, glm::vec2 at) {
-    engine::InputEvent event;
-    event.type = type;
-    event.pointer = 1;
-    event.position = at;
-    platform.Push(event);
-  };
+  test_support::Player finger(*game);
   std::vector<std::uint64_t> trace;
   for (int frame = 0; frame < 600; ++frame) {
-    if (frame % 120 == 30) touch(engine::InputEvent::Type::PointerDown, {640, 400});
-    if (frame % 120 == 36) touch(engine::InputEvent::Type::PointerUp, {640, 400});
-    if (frame % 120 == 60) touch(engine::InputEvent::Type::PointerDown, {400, 500});
+    if (frame % 120 == 30) finger.Down({640, 400});
+    if (frame % 120 == 36) finger.Up({640, 400});
+    if (frame % 120 == 60) finger.Down({400, 500});
     if (frame % 120 > 60 && frame % 120 < 70) {
-      touch(engine::InputEvent::Type::PointerMove, {400.0f + 30.0f * (frame % 120 - 60), 480});
+      finger.MoveTo({400.0f + 30.0f * (frame % 120 - 60), 480});
     }
-    if (frame % 120 == 70) touch(engine::InputEvent::Type::PointerUp, {700, 480});
+    if (frame % 120 == 70) finger.Up({700, 480});
     game->Step();
     trace.push_back(WorldFingerprint(game->GetEngine().GetWorld()));
   }

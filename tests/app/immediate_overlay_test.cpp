@@ -5,6 +5,7 @@
 #include "app/inspection.h"
 #include "services/publisher/mumbril.h"
 #include "support/headless_game.h"
+#include "support/touches.h"
 
 namespace {
 
@@ -25,15 +26,10 @@ TEST(ImmediateOverlay, TheDesktopAdvertShowsOverTheGameAndATapCompletesIt) {
   ASSERT_TRUE(advert) << "the advert is not on the screen";
   EXPECT_EQ(completed, 0);
 
-  auto& platform = static_cast<engine::HeadlessPlatform&>(game->GetEngine().GetPlatform());
-  engine::InputEvent touch;
-  touch.pointer = 1;
-  touch.position = *advert;
-  touch.type = engine::InputEvent::Type::PointerDown;
-  platform.Push(touch);
+  test_support::Player player(*game);
+  player.Down(*advert);
   game->Step();
-  touch.type = engine::InputEvent::Type::PointerUp;
-  platform.Push(touch);
+  player.Up(*advert);
   for (int i = 0; i < 5; ++i) game->Step();
   EXPECT_EQ(completed, 1);
   for (const auto& button : app::Inspect(*game).buttons) EXPECT_NE(button.name, "ImmediateButton0");

@@ -11,6 +11,7 @@
 #include "core/audio_manager.h"
 #include "engine/audio/audio_system.h"
 #include "support/headless_game.h"
+#include "support/touches.h"
 
 namespace {
 
@@ -20,60 +21,25 @@ constexpr int kChannels = engine::kLoopbackChannels;
 constexpr double kWindowSeconds = 0.05;
 constexpr float kSilence = 1e-4f;  // well under one step of 16-bit sound
 
-class Listener {
+// A player who listens: the shared finger, a line the ball lands on, and the mix heard.
+class Listener : public test_support::Player {
  public:
-  explicit Listener(app::Game& game)
-      : game_(game),
-        platform_(static_cast<engine::HeadlessPlatform&>(game.GetEngine().GetPlatform())) {}
+  using test_support::Player::Player;
 
-  void Wait(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * kFramesPerSecond); ++i) game_.Step();
-  }
-  bool Tap(const std::string& name) {
-    for (const auto& button : app::Inspect(game_).buttons) {
-      if (button.name != name) continue;
-      Touch(engine::InputEvent::Type::PointerDown, button.pixels);
-      Wait(0.1);
-      Touch(engine::InputEvent::Type::PointerUp, button.pixels);
-      Wait(0.05);
-      return true;
-    }
-    return false;
-  }
   // A line drawn across under the ball, so that it lands on it.
   void LineUnderTheBall() {
-    const glm::vec2 ball = app::Inspect(game_).ball.value_or(glm::vec2(667, 300));
-    const glm::vec2 from = ball + glm::vec2(-90, 110);
-    const glm::vec2 to = ball + glm::vec2(90, 110);
-    Touch(engine::InputEvent::Type::PointerDown, from);
-    for (int i = 1; i <= 8; ++i) {
-      game_.Step();
-      Touch(engine::InputEvent::Type::PointerMove, from + (to - from) * (i / 8.0f));
-    }
-    Touch(engine::InputEvent::Type::PointerUp, to);
-    game_.Step();
+    const glm::vec2 ball = State().ball.value_or(glm::vec2(667, 300));
+    Drag(ball + glm::vec2(-90, 110), ball + glm::vec2(90, 110));
   }
   // Steps until the ball has bounced off a line; false when it never does.
   bool UntilBounce(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * kFramesPerSecond); ++i) {
-      if (app::Inspect(game_).bounces > 0) return true;
-      game_.Step();
+      if (State().bounces > 0) return true;
+      Frames(1);
     }
     return false;
   }
   std::vector<float> Heard() { return engine::AudioSystem::Running()->TakeHeard(); }
-  app::Inspection State() { return app::Inspect(game_); }
-
- private:
-  void Touch(engine::InputEvent::Type type, glm::vec2 at) {
-    engine::InputEvent event;
-    event.type = type;
-    event.pointer = 1;
-    event.position = at;
-    platform_.Push(event);
-  }
-  app::Game& game_;
-  engine::HeadlessPlatform& platform_;
 };
 
 // The loudest short stretch of a stereo mix, as RMS.

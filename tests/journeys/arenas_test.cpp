@@ -15,69 +15,28 @@
 #include "gameplay/ball/ball.h"
 #include "gameplay/props/pickup.h"
 #include "support/headless_game.h"
+#include "support/touches.h"
 
 namespace {
 
 constexpr double kLongestFall = 40;  // seconds a ball left alone may take to be lost
 
-class Player {
+// A player of the arenas: the shared finger, and the steps of a run that ends in a loss.
+class Player : public test_support::Player {
  public:
-  explicit Player(app::Game& game)
-      : game_(game),
-        platform_(static_cast<engine::HeadlessPlatform&>(game.GetEngine().GetPlatform())) {}
+  using test_support::Player::Player;
 
-  void Wait(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) game_.Step();
-  }
-  bool Tap(const std::string& name) {
-    for (const auto& button : app::Inspect(game_).buttons) {
-      if (button.name != name) continue;
-      Touch(engine::InputEvent::Type::PointerDown, button.pixels);
-      Wait(0.1);
-      Touch(engine::InputEvent::Type::PointerUp, button.pixels);
-      Wait(0.05);
-      return true;
-    }
-    return false;
-  }
   // A short line in the top left corner, away from the ball: it starts the run.
-  void DrawAwayFromTheBall() {
-    glm::vec2 from{60, 40}, to{160, 40};
-    Touch(engine::InputEvent::Type::PointerDown, from);
-    for (int i = 1; i <= 8; ++i) {
-      game_.Step();
-      Touch(engine::InputEvent::Type::PointerMove, from + (to - from) * (i / 8.0f));
-    }
-    Touch(engine::InputEvent::Type::PointerUp, to);
-    game_.Step();
-  }
+  void DrawAwayFromTheBall() { Drag({60, 40}, {160, 40}); }
   // Steps until the game-end screen shows the lost run.
   bool UntilLost() {
     for (int i = 0; i < static_cast<int>(kLongestFall * 60); ++i) {
-      game_.Step();
+      Frames(1);
       app::Inspection now = State();
       if (now.dead && now.screen == "GameEnd") return true;
     }
     return false;
   }
-  app::Inspection State() { return app::Inspect(game_); }
-  void Back() {
-    engine::InputEvent event;
-    event.type = engine::InputEvent::Type::Back;
-    platform_.Push(event);
-    Wait(1.5);
-  }
-
- private:
-  void Touch(engine::InputEvent::Type type, glm::vec2 at) {
-    engine::InputEvent event;
-    event.type = type;
-    event.pointer = 1;
-    event.position = at;
-    platform_.Push(event);
-  }
-  app::Game& game_;
-  engine::HeadlessPlatform& platform_;
 };
 
 bool OpenModeSelect(Player& player) {
@@ -156,7 +115,7 @@ TEST(ArenaJourneys, ACoinOfTheSwitchingArenaIsBankedOnceThroughTheEndAndARelaunc
     KeepAliveUntilACoinIsTaken(player);
     ASSERT_TRUE(player.UntilLost());
     EXPECT_EQ(GameSettings::CoinsCollected(), before + 1);
-    player.Back();
+    player.Back(1.5);
     EXPECT_NE(player.State().screen, "Game");
     EXPECT_EQ(GameSettings::CoinsCollected(), before + 1);
   }

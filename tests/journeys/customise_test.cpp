@@ -24,52 +24,14 @@
 #include "gameplay/props/pickup.h"
 #include "services/publisher/mumbril.h"
 #include "support/headless_game.h"
+#include "support/touches.h"
 #include "text/language_names.h"
 #include "text/translation.h"
 #include "ui/screens/customise_alert.h"
 
 namespace {
 
-class Player {
- public:
-  explicit Player(app::Game& game)
-      : game_(game),
-        platform_(static_cast<engine::HeadlessPlatform&>(game.GetEngine().GetPlatform())) {}
-
-  void Wait(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) game_.Step();
-  }
-  // Holds the visible button of that name for `seconds`; false when there is none.
-  bool Hold(const std::string& name, double seconds = 0.1) {
-    for (const auto& button : app::Inspect(game_).buttons) {
-      if (button.name != name) continue;
-      Touch(engine::InputEvent::Type::PointerDown, button.pixels);
-      Wait(seconds);
-      Touch(engine::InputEvent::Type::PointerUp, button.pixels);
-      Wait(0.05);
-      return true;
-    }
-    return false;
-  }
-  bool Tap(const std::string& name) { return Hold(name); }
-  void Touch(engine::InputEvent::Type type, glm::vec2 at) {
-    engine::InputEvent event;
-    event.type = type;
-    event.pointer = 1;
-    event.position = at;
-    platform_.Push(event);
-  }
-  std::string Screen() { return app::Inspect(game_).screen; }
-  std::string Buttons() {
-    std::string names;
-    for (const auto& button : app::Inspect(game_).buttons) names += button.name + " ";
-    return names;
-  }
-
- private:
-  app::Game& game_;
-  engine::HeadlessPlatform& platform_;
-};
+using test_support::Player;
 
 constexpr double kScreenSeconds = 1.6;
 
@@ -129,13 +91,13 @@ class CoinSeeker {
     glm::vec2 along(normal.y, -normal.x);
     glm::vec2 centre = contact - normal * kClearance;
     glm::vec2 from = centre - along * (kLineLength / 2), to = centre + along * (kLineLength / 2);
-    player_.Touch(engine::InputEvent::Type::PointerDown, Pixels(from));
+    // In world units, as the camera moves on while the finger draws.
+    player_.Down(Pixels(from));
     for (int i = 1; i <= kDrawFrames; ++i) {
       game_.Step();
-      player_.Touch(engine::InputEvent::Type::PointerMove,
-                    Pixels(from + (to - from) * (static_cast<float>(i) / kDrawFrames)));
+      player_.MoveTo(Pixels(from + (to - from) * (static_cast<float>(i) / kDrawFrames)));
     }
-    player_.Touch(engine::InputEvent::Type::PointerUp, Pixels(to));
+    player_.Up(Pixels(to));
     game_.Step();
   }
 

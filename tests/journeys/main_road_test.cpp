@@ -8,6 +8,7 @@
 
 #include "app/inspection.h"
 #include "support/headless_game.h"
+#include "support/touches.h"
 #include "tools/lab/lab_game.h"
 #include "tools/lab/simulated_player.h"
 
@@ -15,47 +16,39 @@ namespace {
 
 // The canvas's own shape, at which the simulated player was tuned.
 constexpr glm::ivec2 kWindow{1334, 750};
-constexpr double kTapSeconds = 0.1;
+constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kSwitchSeconds = 1.5;  // a cross-fade is one second of UI time
 constexpr double kCountdownSeconds = 3.5;
 constexpr double kPollSeconds = 0.1;
 constexpr double kGameEndButtonsSeconds = 6;  // from the win to a tappable end screen
 
-class Player {
- public:
-  explicit Player(const std::string& dataDir) {
-    lab::LabOptions options;
-    options.game.dataDir = dataDir;
-    options.game.windowSize = kWindow;
-    options.pictures = false;
-    std::string error;
-    lab_ = lab::LabGame::Start(options, error);
-    EXPECT_TRUE(lab_) << error;
-  }
+std::unique_ptr<lab::LabGame> StartLab(const std::string& dataDir) {
+  lab::LabOptions options;
+  options.game.dataDir = dataDir;
+  options.game.windowSize = kWindow;
+  options.pictures = false;
+  std::string error;
+  std::unique_ptr<lab::LabGame> lab = lab::LabGame::Start(options, error);
+  EXPECT_TRUE(lab) << error;
+  return lab;
+}
 
-  bool Started() const { return lab_ != nullptr; }
-  void Wait(double seconds) { lab_->Seconds(seconds); }
-  // Taps the visible button of that name; false when there is none.
-  bool Tap(const std::string& name) {
-    for (const auto& button : State().buttons) {
-      if (button.name != name) continue;
-      lab_->Press(button.pixels);
-      lab_->Seconds(kTapSeconds);
-      lab_->Release(button.pixels);
-      lab_->Frames(1);
-      return true;
-    }
-    return false;
-  }
+// The shared finger on the lab's game, which hands over to the simulated player
+// wherever a level has to be won.
+class Player : public test_support::Player {
+ public:
+  explicit Player(lab::LabGame& lab)
+      : test_support::Player(lab.Game(), [&lab] { lab.Frames(1); }), lab_(lab) {}
+
   // Waits, as a person would, until the button shows; false when it never does. The
   // game-end screen counts up the run's distance and coins before its buttons come in,
   // so how long that takes depends on the level.
   bool WaitFor(const std::string& button, double atMostSeconds) {
     for (double waited = 0; waited < atMostSeconds; waited += kPollSeconds) {
-      if (Visible(button)) return true;
+      if (ShowsButton(button)) return true;
       Wait(kPollSeconds);
     }
-    return Visible(button);
+    return ShowsButton(button);
   }
   // Taps, then waits out the cross-fade to the next screen.
   bool TapAndWait(const std::string& name) {
@@ -63,51 +56,34 @@ class Player {
     Wait(kSwitchSeconds);
     return tapped;
   }
-  void Drag(glm::vec2 from, glm::vec2 to) {
-    lab_->Press(from);
-    for (int i = 1; i <= 8; ++i) {
-      lab_->Frames(1);
-      lab_->MoveTo(from + (to - from) * (static_cast<float>(i) / 8.0f));
-    }
-    lab_->Release(to);
-    lab_->Frames(1);
-  }
-  void BackKey() {
-    lab_->Back();
-    lab_->Frames(1);
-  }
+  void BackKey() { Back(kFrameSeconds); }
   lab::SimulatedPlayer::Outcome Play(double seconds) {
-    lab::SimulatedPlayer finger(*lab_);
+    lab::SimulatedPlayer finger(lab_);
     return finger.Play(seconds);
   }
-  app::Inspection State() { return app::Inspect(lab_->Game()); }
-  bool Quit() { return lab_->Engine().QuitRequested(); }
-  bool Visible(const std::string& button) {
-    auto buttons = State().buttons;
-    return std::any_of(buttons.begin(), buttons.end(),
-                       [&](const auto& shown) { return shown.name == button; });
-  }
-  bool Shows(const std::string& text) {
+  bool Quit() { return lab_.Engine().QuitRequested(); }
+  bool ShowsText(const std::string& text) {
     auto texts = State().texts;
     return std::find(texts.begin(), texts.end(), text) != texts.end();
   }
 
  private:
-  std::unique_ptr<lab::LabGame> lab_;
+  lab::LabGame& lab_;
 };
 
 TEST(MainRoad, FromHomeThroughADeathAPauseAndAWinToTheNextLevelAndBackOut) {
   test_support::TempFolder folder("main-road");
   {
-    Player player(folder.Path().string());
-    ASSERT_TRUE(player.Started());
+    std::unique_ptr<lab::LabGame> lab = StartLab(folder.Path().string());
+    ASSERT_TRUE(lab);
+    Player player(*lab);
     player.Wait(kSwitchSeconds);
     ASSERT_EQ(player.State().screen, "Home");
     ASSERT_TRUE(player.TapAndWait("OnClickPlay"));
     ASSERT_EQ(player.State().screen, "ModeSelect");
     ASSERT_TRUE(player.TapAndWait("OnClickSetLevels"));
     ASSERT_EQ(player.State().screen, "LevelSelect");
-    EXPECT_TRUE(player.Visible("Level13")) << "the second set shows beside the first";
+    EXPECT_TRUE(player.ShowsButton("Level13")) << "the second set shows beside the first";
     ASSERT_TRUE(player.Tap("Level1"));
     player.Wait(2.5);
     app::Inspection run = player.State();
@@ -136,7 +112,7 @@ TEST(MainRoad, FromHomeThroughADeathAPauseAndAWinToTheNextLevelAndBackOut) {
     ASSERT_TRUE(player.Tap("ResumeClicked"));
     player.Wait(1);
     EXPECT_TRUE(player.State().paused) << "the countdown holds the game";
-    EXPECT_TRUE(player.Shows("3") || player.Shows("2"));
+    EXPECT_TRUE(player.ShowsText("3") || player.ShowsText("2"));
     player.Wait(kCountdownSeconds - 1);
     EXPECT_FALSE(player.State().paused);
 
@@ -171,13 +147,14 @@ TEST(MainRoad, FromHomeThroughADeathAPauseAndAWinToTheNextLevelAndBackOut) {
     EXPECT_TRUE(player.Quit());
   }
 
-  Player relaunched(folder.Path().string());
-  ASSERT_TRUE(relaunched.Started());
+  std::unique_ptr<lab::LabGame> lab = StartLab(folder.Path().string());
+  ASSERT_TRUE(lab);
+  Player relaunched(*lab);
   relaunched.Wait(kSwitchSeconds);
   ASSERT_TRUE(relaunched.TapAndWait("OnClickPlay"));
-  EXPECT_TRUE(relaunched.Shows("1/120")) << "the mode tile counts the finished level";
+  EXPECT_TRUE(relaunched.ShowsText("1/120")) << "the mode tile counts the finished level";
   ASSERT_TRUE(relaunched.TapAndWait("OnClickSetLevels"));
-  EXPECT_TRUE(relaunched.Shows("1/120")) << "so does the footer";
+  EXPECT_TRUE(relaunched.ShowsText("1/120")) << "so does the footer";
 }
 
 }  // namespace

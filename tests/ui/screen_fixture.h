@@ -15,6 +15,7 @@
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/rect_transform.h"
 #include "support/game_engine.h"
+#include "support/touches.h"
 #include "ui/framework/ui_screen_base.h"
 #include "ui/framework/ui_screen_manager.h"
 
@@ -71,10 +72,8 @@ struct ScreenFixture : ::testing::Test {
   // A finger at canvas units from the canvas's centre (y up), as a touch screen reports it.
   void Finger(engine::InputEvent::Type type, glm::vec2 canvasUnits) {
     auto* canvas = ui->GetComponent<engine::ui::Canvas>();
-    engine::InputEvent event;
-    event.type = type;
-    event.position = canvas->WorldToScreen(ui->GetTransform().TransformPoint(canvasUnits));
-    headless.Platform().Push(event);
+    glm::vec2 pixels = canvas->WorldToScreen(ui->GetTransform().TransformPoint(canvasUnits));
+    test_support::Touch(headless.Platform(), type, pixels, 0);
     Frames(1);
   }
   void Tap(glm::vec2 down, glm::vec2 up) {
@@ -82,11 +81,7 @@ struct ScreenFixture : ::testing::Test {
     Finger(engine::InputEvent::Type::PointerUp, up);
     Frames(1);  // the finger's end is reported on the frame after
   }
-  void PressBack() {
-    engine::InputEvent back;
-    back.type = engine::InputEvent::Type::Back;
-    headless.Platform().Push(back);
-  }
+  void PressBack() { test_support::PressBack(headless.Platform()); }
   // Runs frames until the manager is idle again; how many it took.
   int UntilIdle(int limit = 600) {
     int frames = 0;

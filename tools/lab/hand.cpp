@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/inspection.h"
 #include "engine/graphics/camera.h"
 
 namespace lab {
@@ -46,7 +47,18 @@ bool Hand::OnScreen(glm::vec2 world, int framesAhead, float margin) const {
   glm::ivec2 screen = camera->PixelSize();
   return pixels.x > margin && pixels.y > margin &&
          pixels.x < static_cast<float>(screen.x) - margin &&
-         pixels.y < static_cast<float>(screen.y) - margin;
+         pixels.y < static_cast<float>(screen.y) - margin && !OnButton(pixels);
+}
+
+bool Hand::OnButton(glm::vec2 pixels) const {
+  if (buttonsFrame_ != frame_) {
+    buttons_.clear();
+    for (const auto& button : app::Inspect(lab_.Game()).buttons) buttons_.push_back(button.pixels);
+    buttonsFrame_ = frame_;
+  }
+  return std::any_of(buttons_.begin(), buttons_.end(), [&](glm::vec2 centre) {
+    return glm::distance(centre, pixels) < kButtonClearance;
+  });
 }
 
 std::vector<std::string> Hand::Script() const {
@@ -71,7 +83,7 @@ bool Hand::Draw(glm::vec2 from, glm::vec2 to) {
   glm::ivec2 screen = camera->PixelSize();
   for (glm::vec2 p : {fromPixels, toPixels}) {
     if (p.x < 0 || p.y < 0 || p.x >= static_cast<float>(screen.x) ||
-        p.y >= static_cast<float>(screen.y)) {
+        p.y >= static_cast<float>(screen.y) || OnButton(p)) {
       return false;
     }
   }

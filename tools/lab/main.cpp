@@ -12,6 +12,7 @@
 #include "tools/lab/bench.h"
 #include "tools/lab/character_sheet.h"
 #include "tools/lab/drive.h"
+#include "tools/lab/generated_modes.h"
 #include "tools/lab/lab_game.h"
 #include "tools/lab/level_map.h"
 #include "tools/lab/monkey.h"
@@ -40,11 +41,27 @@ int main(int argc, char** argv) {
   std::string solveLevel;
   auto& solve = cli.AddSubcommand("solve", "Let the simulated player win a level and record it");
   solve.AddPositional("LEVEL", solveLevel, "The level's id or template name");
+  bool solveBounces = false;
+  solve.AddFlag("--bounces", solveBounces, "As the minimum-bounce level, within its target");
   auto& levels = cli.AddSubcommand("levels", "Replay every recorded proof, a line each");
   lab::RateOptions rateOptions;
   auto& rate = cli.AddSubcommand("rate", "Play the set levels with an unsteady hand; deaths");
   rate.AddOption("--first-set", rateOptions.firstSet, "The first set rated, from 1");
   rate.AddOption("--last-set", rateOptions.lastSet, "The last set rated");
+  lab::DailiesOptions dailiesOptions;
+  auto& dailies =
+      cli.AddSubcommand("dailies", "Play the daily challenge of consecutive days, from --now");
+  dailies.AddOption("--days", dailiesOptions.days, "How many days");
+  dailies.AddOption("--max-deaths", dailiesOptions.maxDeaths, "Deaths before a day is given up");
+  dailies.AddOption("--cover", dailiesOptions.coverDays,
+                    "Then play the fewest of so many later days that bring the pool pieces and "
+                    "flips not yet met");
+  lab::MarathonOptions marathonOptions;
+  auto& marathon = cli.AddSubcommand("marathon", "Play the marathon, with its checkpoints");
+  marathon.AddOption("--pieces", marathonOptions.pieces, "How many pieces to pass");
+  marathon.AddOption("--max-deaths", marathonOptions.maxDeaths, "Deaths before it is given up");
+  marathon.AddFlag("--retry-checkpoints", marathonOptions.retryCheckpoints,
+                   "Restart from each checkpoint, from the pause menu, once it is reached");
   std::string mapName, mapFile, mapOut;
   auto& map = cli.AddSubcommand("map", "Draw a whole level or piece into a picture");
   map.AddPositional("NAME", mapName, "The level's id or template name, or a piece's name");
@@ -108,8 +125,12 @@ int main(int argc, char** argv) {
 
   // Each proof is replayed from a launch of its own.
   if (levels.Chosen()) return lab::Levels(options, std::cout) ? 0 : 1;
+  if (solve.Chosen() && solveBounces)
+    return lab::SolveMinimumBounces(options, solveLevel, std::cout) ? 0 : 1;
   if (solve.Chosen()) return lab::Solve(options, solveLevel, std::cout) ? 0 : 1;
   if (rate.Chosen()) return lab::Rate(options, rateOptions, std::cout) ? 0 : 1;
+  if (dailies.Chosen()) return lab::Dailies(options, dailiesOptions, std::cout) ? 0 : 1;
+  if (marathon.Chosen()) return lab::Marathon(options, marathonOptions, std::cout) ? 0 : 1;
   std::string error;
   auto game = lab::LabGame::Start(options, error);
   if (!game) {

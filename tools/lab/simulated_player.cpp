@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/score_manager.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "gameplay/ball/ball.h"
@@ -30,6 +31,8 @@ const char* OutcomeName(SimulatedPlayer::Outcome outcome) {
       return "died";
     case SimulatedPlayer::Outcome::TimeUp:
       return "time";
+    case SimulatedPlayer::Outcome::Stopped:
+      return "stopped";
     case SimulatedPlayer::Outcome::NoLevel:
       return "no level";
   }
@@ -59,6 +62,11 @@ std::optional<LinePlan> SimulatedPlayer::MakePlan() {
   request.frozen = ball->Frozen();
   request.firstStart = hand_.FramesUntilFree();
   request.pickupPull = style_.pickupPull;
+  // The counter on the screen: what a bounce costs where the level counts them.
+  if (level->GetGameType() == GameType::MinimumBounces)
+    request.bouncesLeft = ScoreManager::BouncesRemaining(level->LevelName());
+  request.commitSteps = style_.commitSteps;
+  request.sparingMargin = style_.sparingMargin;
   request.onScreen = [this](glm::vec2 world, int framesAhead) {
     return hand_.OnScreen(world, framesAhead);
   };
@@ -79,6 +87,7 @@ SimulatedPlayer::Outcome SimulatedPlayer::Play(double seconds) {
     sawLevel = true;
     if (level->didWinLevel()) return Outcome::Won;
     if (level->didBallDie()) return Outcome::Died;
+    if (stop_ && stop_()) return Outcome::Stopped;
     Ball* ball = level->ball();
     PlayerLineDrawer* drawer = level->line();
     engine::Rigidbody2D* body = ball ? ball->BallRigidBody() : nullptr;

@@ -6,6 +6,7 @@
 // deterministic, and its touches replay the run as a drive script.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -20,6 +21,10 @@ namespace lab {
 // How it plays: the same touches every time for the same style.
 struct PlayStyle {
   float pickupPull = 0.6f;  // how hard it goes after the pickups; 0: only those on its way
+  // Where the level counts bounces (track_planner.h): how long it holds off drawing,
+  // and how much room it leaves the ball.
+  int commitSteps = 8;
+  float sparingMargin = 0.12f;
   // An unsteady hand, for rating how forgiving a level is: each end of each line
   // lands off the plan by a normal error of this many units on each axis, and each
   // line starts off its moment by a normal error of this many seconds. Zero: exact.
@@ -30,7 +35,7 @@ struct PlayStyle {
 
 class SimulatedPlayer {
  public:
-  enum class Outcome { Won, Died, TimeUp, NoLevel };
+  enum class Outcome { Won, Died, TimeUp, Stopped, NoLevel };
 
   using Style = PlayStyle;
 
@@ -39,6 +44,8 @@ class SimulatedPlayer {
 
   // Plays the running level until it is won or lost or `seconds` of game have passed.
   Outcome Play(double seconds);
+  // Ends a Play early, as Stopped, once this says so; it is asked before every frame.
+  void StopWhen(std::function<bool()> stop) { stop_ = std::move(stop); }
   Hand& GetHand() { return hand_; }
   std::vector<std::string> Script() const { return hand_.Script(); }
   int Lines() const { return hand_.Lines(); }
@@ -54,6 +61,7 @@ class SimulatedPlayer {
   Style style_;
   int plans_ = 0;
   std::mt19937 shake_;
+  std::function<bool()> stop_;
 };
 
 const char* OutcomeName(SimulatedPlayer::Outcome outcome);

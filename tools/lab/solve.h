@@ -14,4 +14,9 @@ namespace lab {
 // Plays `level`; writes the proof and a result line. False when it was not won.
 bool Solve(const LabOptions& options, const std::string& level, std::ostream& out);
 
+// The same for the minimum-bounce level `level` (its id or template name), reached
+// through the menus: the proof is the run that wins it with the fewest bounces,
+// within its target (solve_minimum_bounces.cpp).
+bool SolveMinimumBounces(const LabOptions& options, const std::string& level, std::ostream& out);
+
 }  // namespace lab

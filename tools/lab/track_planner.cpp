@@ -29,6 +29,13 @@ constexpr float kNoCatch = -1e30f;  // no place to catch the ball: the bounce is
 constexpr float kFacing = -0.2f;    // a line must face the ball at least this squarely
 constexpr int kDeeperChecks = 6;
 
+// Where the level counts bounces, each is spent for the most ground: pickups count for
+// nothing, the flight after a bounce is followed much further (bouncy walls carry the
+// ball a long way for free), the last bounce allowed must finish, and no line is
+// drawn while the best bounce in sight is still to come.
+constexpr int kSparingAfterSteps = 330;
+constexpr int kSparingDeeperChecks = 12;
+
 struct SearchGrid {
   int contactStep;  // steps between the bounce moments tried
   int degreesStep;  // between the normals tried
@@ -37,6 +44,20 @@ struct SearchGrid {
 };
 const SearchGrid kFirstGrid{2, 10, {3, 6, 9, 12.5f}, 70};
 const SearchGrid kDeeperGrid{3, 20, {4, 8.5f, 12.5f}, 50};
+
+// How a bounce is scored: what the catch points after it are worth.
+struct Scoring {
+  float pull = 0;         // of the pickups not yet taken
+  float pickupBonus = 0;  // for each pickup taken on the way
+  int afterSteps = kAfterSteps;
+  float deadlyMargin = kDeadlyMargin;
+  bool mustFinish = false;  // the last bounce allowed: only a finish will do
+
+  static Scoring For(const PlanRequest& request, int bouncesLeft) {
+    if (bouncesLeft < 0) return {request.pickupPull, kPickupBonus, kAfterSteps, kDeadlyMargin};
+    return {0, 0, kSparingAfterSteps, request.sparingMargin, bouncesLeft == 1};
+  }
+};
 
 struct Candidate {
   int start = 0, contact = 0;
@@ -67,8 +88,8 @@ std::vector<Flight> Forecast(const Course& course, const Flight& start, int held
   return flight;
 }
 
-float Bonus(const Flight& flight, const Flight& base) {
-  return kPickupBonus * static_cast<float>(std::popcount(flight.pickups & ~base.pickups)) +
+float Bonus(const Flight& flight, const Flight& base, const Scoring& scoring) {
+  return scoring.pickupBonus * static_cast<float>(std::popcount(flight.pickups & ~base.pickups)) +
          kSmashBonus * static_cast<float>(flight.smashHits - base.smashHits);
 }
 
@@ -105,27 +126,30 @@ bool LeavesPickup(const Course& course, const Flight& flight, const Flight& base
 // pickup behind that could still be had by a player who goes after them; then only
 // what the finish's place on the route is, so that a catch which goes for the
 // pickup first can beat it.
-float FinishScore(const Course& course, const Flight& flight, const Flight& base, float pull) {
-  if (pull <= 0 || !LeavesPickup(course, flight, base))
-    return kFinishScore - static_cast<float>(flight.step) + Bonus(flight, base);
+float FinishScore(const Course& course, const Flight& flight, const Flight& base,
+                  const Scoring& scoring) {
+  if (scoring.pull <= 0 || !LeavesPickup(course, flight, base))
+    return kFinishScore - static_cast<float>(flight.step) + Bonus(flight, base, scoring);
   float end = course.RouteLength();
-  return end + Bonus(flight, base) - PickupPull(course, flight, flight.ball.position, end, pull);
+  return end + Bonus(flight, base, scoring) -
+         PickupPull(course, flight, flight.ball.position, end, scoring.pull);
 }
 
 // The best place to catch the ball after a bounce; kNoCatch when there is none.
-float ScoreAfter(const Course& course, Flight flight, const Flight& base, float pull) {
+float ScoreAfter(const Course& course, Flight flight, const Flight& base, const Scoring& scoring) {
   float best = kNoCatch;
-  for (int j = 1; j <= kAfterSteps; ++j) {
-    FlightEvent event = StepFlight(course, flight, nullptr, kDeadlyMargin);
-    if (event == FlightEvent::Won) return std::max(best, FinishScore(course, flight, base, pull));
+  for (int j = 1; j <= scoring.afterSteps; ++j) {
+    FlightEvent event = StepFlight(course, flight, nullptr, scoring.deadlyMargin);
+    if (event == FlightEvent::Won)
+      return std::max(best, FinishScore(course, flight, base, scoring));
     if (event == FlightEvent::Died) break;
-    if (j < kCatchAfter) continue;
+    if (scoring.mustFinish || j < kCatchAfter) continue;
     glm::vec2 at = flight.ball.position;
     float clearance = course.Clearance(at, kClearanceReach, flight.step, flight.broken);
     if (clearance < kCatchClearance) continue;
     float progress = course.Progress(at);
-    best = std::max(best, progress + kClearanceWeight * clearance + Bonus(flight, base) -
-                              PickupPull(course, flight, at, progress, pull));
+    best = std::max(best, progress + kClearanceWeight * clearance + Bonus(flight, base, scoring) -
+                              PickupPull(course, flight, at, progress, scoring.pull));
   }
   return best;
 }
@@ -142,8 +166,8 @@ bool TouchedEarly(const std::vector<Flight>& forecast, int from, int to, const D
 }
 
 void Search(const Course& course, const std::vector<Flight>& forecast, const PlanRequest& request,
-            int firstStart, bool frozen, int frameOffset, const SearchGrid& grid,
-            std::vector<Candidate>& out) {
+            const Scoring& scoring, int firstStart, bool frozen, int frameOffset,
+            const SearchGrid& grid, std::vector<Candidate>& out) {
   const int held = frozen ? firstStart + Hand::kLineReadySteps : 0;
   const int first = frozen ? held + 1 : firstStart + Hand::kLineReadySteps;
   const int last = std::min(static_cast<int>(forecast.size()) - 1, first + grid.window);
@@ -165,7 +189,7 @@ void Search(const Course& course, const std::vector<Flight>& forecast, const Pla
         if (TouchedEarly(forecast, start + 2, c, line)) continue;
         Flight flight = forecast[static_cast<std::size_t>(c - 1)];
         if (StepFlight(course, flight, &line, kDeadlyMargin) != FlightEvent::LineBounce) continue;
-        float score = ScoreAfter(course, flight, forecast.front(), request.pickupPull);
+        float score = ScoreAfter(course, flight, forecast.front(), scoring);
         if (score <= kNoCatch) continue;
         out.push_back({start, c, line, flight, score,
                        forecast[static_cast<std::size_t>(start)].ball.position});
@@ -175,14 +199,16 @@ void Search(const Course& course, const std::vector<Flight>& forecast, const Pla
 }
 
 // How well the ball can go on after this bounce: the best next bounce's score.
-float Deeper(const Course& course, const PlanRequest& request, const Candidate& candidate) {
+float Deeper(const Course& course, const PlanRequest& request, const Scoring& scoring,
+             const Candidate& candidate) {
   FlightEvent ends;
   std::vector<Flight> forecast = Forecast(course, candidate.after, 0, kForecastSteps, ends);
   if (ends == FlightEvent::Won)
-    return FinishScore(course, forecast.back(), forecast.front(), request.pickupPull);
+    return FinishScore(course, forecast.back(), forecast.front(), scoring);
   int firstStart = std::max(0, candidate.start + Hand::kLineSpacingFrames - candidate.contact);
   std::vector<Candidate> next;
-  Search(course, forecast, request, firstStart, false, candidate.contact, kDeeperGrid, next);
+  Search(course, forecast, request, scoring, firstStart, false, candidate.contact, kDeeperGrid,
+         next);
   float best = kNoCatch;
   for (const Candidate& c : next) best = std::max(best, c.score);
   return best;
@@ -202,28 +228,40 @@ std::optional<LinePlan> PlanLine(const Course& course, const PlanRequest& reques
   const int held = request.frozen ? request.firstStart + Hand::kLineReadySteps : 0;
   FlightEvent ends;
   std::vector<Flight> forecast = Forecast(course, now, held, kForecastSteps + held, ends);
+  const bool sparing = request.bouncesLeft >= 0;
+  const Scoring scoring = Scoring::For(request, request.bouncesLeft);
   // A ball on its way home is left alone, unless a line could still win a pickup.
   const bool coasts = !request.frozen && ends == FlightEvent::Won;
-  const float coastScore =
-      coasts ? FinishScore(course, forecast.back(), now, request.pickupPull) : kNoCatch;
+  const float coastScore = coasts ? FinishScore(course, forecast.back(), now, scoring) : kNoCatch;
   if (coasts && coastScore >= kFinishScore / 2) return std::nullopt;
   std::vector<Candidate> candidates;
-  Search(course, forecast, request, request.firstStart, request.frozen, 0, kFirstGrid, candidates);
+  Search(course, forecast, request, scoring, request.firstStart, request.frozen, 0, kFirstGrid,
+         candidates);
+  // The last bounce the level allows must finish it.
+  if (scoring.mustFinish)
+    std::erase_if(candidates, [](const Candidate& c) { return c.score < kFinishScore / 2; });
   if (candidates.empty()) return std::nullopt;
   std::sort(candidates.begin(), candidates.end(),
             [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
   if (candidates.front().score <= coastScore) return std::nullopt;
   const Candidate* chosen = &candidates.front();
   if (chosen->score < kFinishScore / 2) {
+    const Scoring next = sparing ? Scoring::For(request, request.bouncesLeft - 1) : scoring;
     float bestDeeper = kNoCatch;
-    int checks = std::min(kDeeperChecks, static_cast<int>(candidates.size()));
+    int checks = std::min(sparing ? kSparingDeeperChecks : kDeeperChecks,
+                          static_cast<int>(candidates.size()));
     for (int i = 0; i < checks; ++i) {
-      float deeper = Deeper(course, request, candidates[static_cast<std::size_t>(i)]);
+      float deeper = Deeper(course, request, next, candidates[static_cast<std::size_t>(i)]);
       if (deeper > bestDeeper) {
         bestDeeper = deeper;
         chosen = &candidates[static_cast<std::size_t>(i)];
       }
     }
+  }
+  // Sparing lines, the ball is left to fly while its best bounce is still to come.
+  if (sparing && !request.frozen &&
+      chosen->contact > request.firstStart + Hand::kLineReadySteps + request.commitSteps) {
+    return std::nullopt;
   }
   return LinePlan{chosen->start, chosen->contact, chosen->line, chosen->score, chosen->atStart};
 }

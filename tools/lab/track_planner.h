@@ -5,7 +5,8 @@
 // route, with room around it, pickups taken and smashable walls hit, the finish
 // best of all unless a pickup that could still be had is left behind. The most
 // promising bounces are checked one bounce deeper, so that it doesn't send the
-// ball where no next line can save it.
+// ball where no next line can save it. Where the level counts the bounces, it
+// spends each for the most ground instead (track_planner.cpp).
 #pragma once
 
 #include <functional>
@@ -30,6 +31,12 @@ struct PlanRequest {
   int firstStart = 0;   // frames until a line may start
   // How strongly a pickup not yet taken draws the ball (see track_planner.cpp).
   float pickupPull = 0.6f;
+  // The bounces off lines that the level still allows; -1 where it doesn't count them.
+  int bouncesLeft = -1;
+  // Where it counts them: how near its best bounce must be before a line is drawn for
+  // it, and how wide a berth the foreseen flight after a bounce gives what kills.
+  int commitSteps = 8;
+  float sparingMargin = 0.12f;
   // Whether a world point will be on the screen that many frames from now.
   std::function<bool(glm::vec2 world, int framesAhead)> onScreen;
 };

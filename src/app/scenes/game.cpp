@@ -50,15 +50,7 @@ engine::Handle<engine::GameObject> Hold(SvgImage& image) { return image.Object()
 // A grow-and-settle flash that plays only when asked.
 TweenableElement& AddFlash(engine::GameObject& object) {
   object.AddComponent<engine::ui::CanvasGroup>();  // the tween looks for one, used or not
-  auto& flash = object.AddComponent<TweenableElement>();
-  flash.playOnEnable = false;
-  flash.playOnScreenTransition = false;
-  flash.tweenScale.isUsed = true;
-  flash.tweenScale.isScreenTransition = false;
-  flash.tweenScale.animationCurveName = "Scale";
-  flash.tweenScale.scaleFrom = kFlashScale;
-  flash.tweenScale.scaleTo = 1;
-  return flash;
+  return Flash(object, kFlashScale);
 }
 
 // A group of widgets with a canvas group of its own, filling its parent.

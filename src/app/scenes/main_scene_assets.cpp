@@ -4,7 +4,6 @@
 
 #include "app/templates/arena_templates.h"
 #include "app/templates/level_templates.h"
-#include "app/templates/prop_asset_templates.h"
 #include "content/d_audio_set.h"
 #include "content/sheet_audio.h"
 #include "core/assets.h"
@@ -23,7 +22,6 @@ std::string SoundFilePath(int index) {
 bool LoadMainSceneAssets(Assets& assets, std::string& error) {
   if (!InstallLevelAssets(assets, GameFiles::AssetsDir(), error)) return false;
   InstallArenaAssets(assets);
-  AddBallAndPropTemplates(assets);
 
   assets.musicTrack = engine::AudioClip::Load(GameFiles::SoundsDir() + "/music.wav",
                                               engine::AudioClip::Loading::Stream);

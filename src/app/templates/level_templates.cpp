@@ -6,11 +6,10 @@
 #include <map>
 
 #include "app/templates/backdrop_art.h"
-#include "app/templates/ball_templates.h"
 #include "app/templates/level_materials.h"
 #include "app/templates/level_particles.h"
 #include "app/templates/piece_templates.h"
-#include "app/templates/prop_templates.h"
+#include "app/templates/prop_asset_templates.h"
 #include "content/d_theme.h"
 #include "engine/graphics/material.h"
 #include "engine/platform/json.h"
@@ -89,17 +88,7 @@ void InstallKit(Assets& assets) {
   PaintMaterials(assets);
   assets.levelThemeObject = ThemeObjectTemplate(assets);
   InstallLevelParticles(assets);
-  assets.playerBalls.clear();
-  assets.uiBalls.clear();
-  for (const std::string& name : BallTemplateNames()) {
-    assets.playerBalls.push_back(BallTemplate(name));
-    assets.uiBalls.push_back(MenuBallTemplate(name));
-  }
-  assets.playerLineTemplate = PlayerLineTemplate();
-  assets.checkpointTemplate = CheckpointTemplate();
-  assets.finishlineTemplate = FinishLineTemplate();
-  assets.coinPickup = CoinPickupTemplate();
-  assets.coinPickup_Collected = CoinPickupCollectedTemplate();
+  AddBallAndPropTemplates(assets);
   assets.proceduralLevelTemplate = ProceduralLevelTemplate();
 }
 

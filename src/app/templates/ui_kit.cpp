@@ -181,14 +181,7 @@ void BuildFooter(engine::GameObject& ui) {
                            themed.element = Role::ui_accent;
                            themed.surfaceElement = Role::ui_panel;
                            themed.fallbackElement = Role::g_pickup;
-                           auto& flash = object.AddComponent<TweenableElement>();
-                           flash.playOnEnable = false;
-                           flash.playOnScreenTransition = false;
-                           flash.tweenScale.isUsed = true;
-                           flash.tweenScale.isScreenTransition = false;
-                           flash.tweenScale.animationCurveName = "Scale";
-                           flash.tweenScale.scaleFrom = kCoinFlashScale;
-                           flash.tweenScale.scaleTo = 1;
+                           Flash(object, kCoinFlashScale);
                          });
     bar.animatedDiamond =
         engine::Handle<TweenableElement>(coins.Object().GetComponent<TweenableElement>());
@@ -315,6 +308,18 @@ SvgImage& Picture(engine::GameObject& parent, Icon icon, Place place, float size
   Widget(parent, "Picture", place, glm::vec2(size), true,
          [&](engine::GameObject& object) { made = &ArtImage(object, IconArt(icon), role, false); });
   return *made;
+}
+
+TweenableElement& Flash(engine::GameObject& object, float fromScale) {
+  auto& flash = object.AddComponent<TweenableElement>();
+  flash.playOnEnable = false;
+  flash.playOnScreenTransition = false;
+  flash.tweenScale.isUsed = true;
+  flash.tweenScale.isScreenTransition = false;
+  flash.tweenScale.animationCurveName = "Scale";
+  flash.tweenScale.scaleFrom = fromScale;
+  flash.tweenScale.scaleTo = 1;
+  return flash;
 }
 
 namespace kit_detail {

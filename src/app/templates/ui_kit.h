@@ -27,6 +27,8 @@
 #include "ui/widgets/ui_button.h"
 #include "ui/widgets/ui_text.h"
 
+class TweenableElement;
+
 namespace app {
 
 using Role = DTheme::ThemeElement;
@@ -139,6 +141,9 @@ UIText& CopyLabel(engine::GameObject& parent, std::string name, std::string copy
 // A pictogram in a colour role.
 SvgImage& Picture(engine::GameObject& parent, Icon icon, Place place, float size,
                   Role role = Role::ui_icon);
+
+// A grow-and-settle flash from `fromScale`, which plays only when asked.
+TweenableElement& Flash(engine::GameObject& object, float fromScale);
 
 // The parts of a built button, for screens that change it afterwards.
 struct ButtonParts {

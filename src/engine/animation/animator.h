@@ -35,7 +35,6 @@ class Animator : public Component {
   void SetDefaultState(std::string name) { defaultState_ = std::move(name); }
 
   void SetTrigger(int id) { triggers_[id] = true; }
-  void ResetTrigger(int id) { triggers_.erase(id); }
   void SetBool(int id, bool value) { bools_[id] = value; }
   bool GetBool(int id) const;
   // Plays a state from its start; false when there is no such state.

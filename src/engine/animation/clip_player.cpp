@@ -18,10 +18,6 @@ bool ClipPlayer::Play(const std::string& name) {
   return false;
 }
 
-void ClipPlayer::Start() {
-  if (!playOnAwake_.empty()) Play(playOnAwake_);
-}
-
 void ClipPlayer::OnEnable() { AnimationSystem::Join(*this); }
 void ClipPlayer::OnDisable() { AnimationSystem::Leave(*this); }
 

@@ -20,14 +20,11 @@ class ClipPlayer : public Component {
   bool IsPlaying(const std::string& name) const { return playing_ && playing_->name == name; }
   // Unscaled clips keep moving while the game's time scale is 0.
   void SetUnscaledTime(bool unscaled) { unscaled_ = unscaled; }
-  // The clip that plays by itself when the object wakes, if any.
-  void SetPlayOnAwake(std::string name) { playOnAwake_ = std::move(name); }
 
   // Advances by this frame's delta; called by the animation system.
   void Advance(float gameDelta, float realDelta);
 
  protected:
-  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -36,7 +33,6 @@ class ClipPlayer : public Component {
   const AnimationClip* playing_ = nullptr;
   float time_ = 0;
   bool unscaled_ = false;
-  std::string playOnAwake_;
 };
 
 }  // namespace engine

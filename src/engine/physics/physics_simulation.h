@@ -1,5 +1,7 @@
 // Private to the physics folder: the Box2D world behind PhysicsWorld, and what each
-// collider and body keeps of its Box2D side. No public header includes this one.
+// collider and body keeps of its Box2D side. No public header includes this one. Its
+// work has three chapters: physics_bodies.cpp, physics_colliders.cpp and
+// contact_reports.cpp.
 #pragma once
 
 #include <box2d/box2d.h>
@@ -16,6 +18,12 @@
 #include "engine/scene/handle.h"
 
 namespace engine {
+
+// Box2D speaks radians and its own vectors; the engine, degrees and GLM.
+inline constexpr float kDegreesPerRadian = 57.2957795f;
+inline b2Vec2 ToB2(glm::vec2 v) { return {v.x, v.y}; }
+inline glm::vec2 ToGlm(const b2Vec2& v) { return {v.x, v.y}; }
+b2BodyType ToB2(BodyType type);
 
 class PhysicsSimulation;
 
@@ -45,12 +53,10 @@ struct BodyBinding {
   unsigned writtenVersion = ~0u;
   glm::vec2 writtenPosition{0, 0};
   float writtenRotation = 0;
-  bool hasMoveTarget = false, hasRotationTarget = false;
+  bool hasMoveTarget = false;
   glm::vec2 moveTarget{0, 0};
-  float rotationTarget = 0;
   // What the body moved at before a MovePosition lent it the speed to arrive.
   b2Vec2 restingVelocity{0, 0};
-  float restingAngularVelocity = 0;
 };
 
 class PhysicsSimulation {
@@ -92,7 +98,6 @@ class PhysicsSimulation {
   void SyncColliders();
   void Attach(Collider& collider);
   void Detach(Collider& collider);
-  void Rebuild(Collider& collider);
   void ReplaceFixtures(Collider& collider, const std::vector<Collider::ShapePiece>& pieces);
   void UpdateFilterAndMaterial(Collider& collider);
   b2Filter Filter(int layer) const;

@@ -8,16 +8,6 @@
 #include "engine/scene/log.h"
 
 namespace engine {
-namespace {
-
-constexpr float kDegreesPerRadian = 57.2957795f;
-
-b2BodyType ToB2(BodyType type) {
-  if (type == BodyType::Dynamic) return b2_dynamicBody;
-  return type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
-}
-
-}  // namespace
 
 Rigidbody2D::Rigidbody2D() : binding_(std::make_unique<BodyBinding>()) {}
 
@@ -51,13 +41,12 @@ void Rigidbody2D::SetIsKinematic(bool kinematic) {
 
 glm::vec2 Rigidbody2D::Velocity() const {
   if (!binding_->body) return velocity_;
-  b2Vec2 v = binding_->body->GetLinearVelocity();
-  return {v.x, v.y};
+  return ToGlm(binding_->body->GetLinearVelocity());
 }
 
 void Rigidbody2D::SetVelocity(glm::vec2 velocity) {
   velocity_ = velocity;
-  if (binding_->body) binding_->body->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
+  if (binding_->body) binding_->body->SetLinearVelocity(ToB2(velocity));
 }
 
 float Rigidbody2D::AngularVelocity() const {
@@ -87,19 +76,9 @@ void Rigidbody2D::SetIsBullet(bool bullet) {
   if (binding_->body) binding_->body->SetBullet(bullet);
 }
 
-void Rigidbody2D::SetMass(float mass) {
-  if (!(mass > 0)) {
-    LogError("A body's mass must be above 0, not {}", mass);
-    return;
-  }
-  mass_ = mass;
-  PhysicsSimulation::ApplyMass(*this);
-}
-
 glm::vec2 Rigidbody2D::Position() const {
   if (!binding_->body) return glm::vec2(GetTransform().Position());
-  b2Vec2 p = binding_->body->GetPosition();
-  return {p.x, p.y};
+  return ToGlm(binding_->body->GetPosition());
 }
 
 void Rigidbody2D::SetPosition(glm::vec2 position) {
@@ -122,15 +101,6 @@ void Rigidbody2D::MovePosition(glm::vec2 position) {
   }
   binding_->hasMoveTarget = true;
   binding_->moveTarget = position;
-}
-
-void Rigidbody2D::MoveRotation(float degrees) {
-  if (!binding_->body) {
-    GetTransform().SetRotation(degrees);
-    return;
-  }
-  binding_->hasRotationTarget = true;
-  binding_->rotationTarget = degrees;
 }
 
 glm::vec2 Rigidbody2D::InterpolatedPosition() const {

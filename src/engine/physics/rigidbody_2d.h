@@ -39,8 +39,6 @@ class Rigidbody2D : public Component {
   // Continuous collision against moving bodies too, not only against static ones.
   bool IsBullet() const { return bullet_; }
   void SetIsBullet(bool bullet);
-  float Mass() const { return mass_; }
-  void SetMass(float mass);
 
   // Where the body is now. Setting either one moves it there at once, without sweeping.
   glm::vec2 Position() const;
@@ -49,7 +47,6 @@ class Rigidbody2D : public Component {
   void SetRotation(float degrees);
   // Arrive there by the end of the next step, pushing what is in the way.
   void MovePosition(glm::vec2 position);
-  void MoveRotation(float degrees);
 
   glm::vec2 InterpolatedPosition() const;
   float InterpolatedRotation() const;
@@ -68,7 +65,6 @@ class Rigidbody2D : public Component {
   glm::vec2 velocity_{0, 0};  // kept while the body is out of the world
   float angularVelocity_ = 0;
   float gravityScale_ = 1;
-  float mass_ = 1;
   bool freezeRotation_ = false;
   bool bullet_ = false;
 };

@@ -50,7 +50,6 @@ void Engine::HandleEvents() {
     }
     if (event.type == InputEvent::Type::Focus && event.focused != focused_) {
       focused_ = event.focused;
-      for (auto& system : systems_) system->FocusChanged(focused_);
       world_->BroadcastFocus(focused_);
     }
   }

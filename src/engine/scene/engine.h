@@ -26,7 +26,6 @@ class System {
   virtual void Animate(float) {}      // after the routines
   virtual void Draw() {}              // after the late steps
   virtual void EndFrame() {}          // saving, after destruction
-  virtual void FocusChanged(bool) {}
   virtual void Resized(glm::ivec2) {}
 };
 
@@ -45,7 +44,6 @@ class Engine {
   World& GetWorld() { return *world_; }
   Input& GetInput() { return input_; }
   ServiceStore& Services() { return services_.Store(); }
-  Clocks& GetClocks() { return clocks_; }
 
   // Systems run in the order they were added.
   template <typename T, typename... Args>
@@ -74,7 +72,6 @@ class Engine {
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 60; }
   int QualityLevel() const { return qualityLevel_; }
   void SetQualityLevel(int level) { qualityLevel_ = level; }
-  bool Focused() const { return focused_; }
 
  private:
   void HandleEvents();

@@ -12,7 +12,6 @@ SlotTable::Id SlotTable::Add(void* target) {
     slots_.emplace_back();
   }
   slots_[index].target = target;
-  ++live_;
   return {index, slots_[index].generation};
 }
 
@@ -22,7 +21,6 @@ void SlotTable::Remove(Id id) {
   slot.target = nullptr;
   if (++slot.generation == 0) slot.generation = 1;
   free_.push_back(id.index);
-  --live_;
 }
 
 }  // namespace engine

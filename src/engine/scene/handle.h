@@ -24,7 +24,6 @@ class SlotTable {
     const Slot& slot = slots_[id.index];
     return slot.generation == id.generation ? slot.target : nullptr;
   }
-  std::size_t LiveCount() const { return live_; }
 
   // The table of the running engine; handles resolve through it.
   static SlotTable* Current() { return current_; }
@@ -37,7 +36,6 @@ class SlotTable {
   };
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_;
-  std::size_t live_ = 0;
   static inline SlotTable* current_ = nullptr;
 };
 

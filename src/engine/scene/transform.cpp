@@ -105,10 +105,6 @@ glm::vec2 Transform::TransformVector(glm::vec2 local) const {
   return glm::vec2(LocalToWorld() * glm::vec3(local, 0));
 }
 
-glm::vec2 Transform::InverseTransformVector(glm::vec2 world) const {
-  return glm::vec2(WorldToLocal() * glm::vec3(world, 0));
-}
-
 glm::vec2 Transform::TransformDirection(glm::vec2 local) const {
   glm::vec2 v = TransformVector(local);
   float length = glm::length(v);

@@ -46,7 +46,6 @@ class Transform {
   glm::vec2 InverseTransformPoint(glm::vec2 world) const;
   glm::vec2 TransformDirection(glm::vec2 local) const;  // rotation and mirror, no scale
   glm::vec2 TransformVector(glm::vec2 local) const;     // with scale
-  glm::vec2 InverseTransformVector(glm::vec2 world) const;
   glm::vec2 Right() const { return TransformDirection({1, 0}); }
   glm::vec2 Up() const { return TransformDirection({0, 1}); }
 

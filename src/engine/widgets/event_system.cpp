@@ -152,11 +152,6 @@ void EventSystem::Hover(Pointer& pointer, GameObject* hit) {
     Execute<PointerExitHandler>(
         object.Get(), [&](PointerExitHandler& handler) { handler.OnPointerExit(pointer.data); });
   }
-  for (auto it = now.rbegin(); it != now.rend(); ++it) {
-    if (contains(before, *it)) continue;
-    Execute<PointerEnterHandler>(
-        it->Get(), [&](PointerEnterHandler& handler) { handler.OnPointerEnter(pointer.data); });
-  }
 }
 
 void EventSystem::Wheel(const Input& input) {

@@ -34,18 +34,10 @@ void Image::SetFillOrigin(int origin) {
   fillOrigin_ = origin;
   SetVerticesDirty();
 }
-void Image::SetFillClockwise(bool clockwise) {
-  fillClockwise_ = clockwise;
-  SetVerticesDirty();
-}
 void Image::SetFillAmount(float amount) {
   amount = std::clamp(amount, 0.0f, 1.0f);
   if (amount == fillAmount_) return;
   fillAmount_ = amount;
-  SetVerticesDirty();
-}
-void Image::SetBorderScale(float scale) {
-  borderScale_ = scale;
   SetVerticesDirty();
 }
 
@@ -67,7 +59,7 @@ void Image::BuildMesh(UIMesh& mesh, const UIRect& rect) {
 
 void Image::BuildSliced(UIMesh& mesh, const UIRect& rect) const {
   glm::vec2 pixels = sprite_.PixelSize();
-  glm::vec4 b = sprite_.border * borderScale_;
+  glm::vec4 b = sprite_.border;  // a canvas unit for each sprite pixel
   glm::vec2 size = rect.Size();
   // Borders wider than the rectangle shrink together, so the corners still meet.
   float fitX = (b.x + b.z) > size.x ? size.x / (b.x + b.z) : 1.0f;
@@ -119,7 +111,7 @@ void Image::BuildRadialFill(UIMesh& mesh, const UIRect& rect) const {
   glm::vec2 half = rect.Size() * 0.5f;
   float start = kOriginAngles[std::clamp(fillOrigin_, 0, 3)];
   float sweep = fillAmount_ * kTurn;
-  float low = fillClockwise_ ? start - sweep : start;
+  float low = start - sweep;  // clockwise
   float high = low + sweep;
 
   auto onEdge = [&](float angle) {
@@ -158,15 +150,9 @@ void RawImage::SetTexture(const Texture* texture) {
   SetVerticesDirty();
 }
 
-void RawImage::SetUvRect(glm::vec4 rect) {
-  uvRect_ = rect;
-  SetVerticesDirty();
-}
-
 void RawImage::BuildMesh(UIMesh& mesh, const UIRect& rect) {
   mesh.Use(texture_);
-  mesh.AddQuad(rect.min, rect.max,
-               {uvRect_.x, uvRect_.y, uvRect_.x + uvRect_.z, uvRect_.y + uvRect_.w}, Color());
+  mesh.AddQuad(rect.min, rect.max, {0, 0, 1, 1}, Color());
 }
 
 }  // namespace engine::ui

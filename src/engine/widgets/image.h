@@ -42,13 +42,8 @@ class Image : public Graphic {
   void SetFillMethod(FillMethod method);
   int FillOrigin() const { return fillOrigin_; }
   void SetFillOrigin(int origin);
-  bool FillClockwise() const { return fillClockwise_; }
-  void SetFillClockwise(bool clockwise);
   float FillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount);  // clamped to 0..1
-  // Canvas units per sprite pixel for sliced borders.
-  float BorderScale() const { return borderScale_; }
-  void SetBorderScale(float scale);
 
  protected:
   void BuildMesh(UIMesh& mesh, const UIRect& rect) override;
@@ -62,24 +57,19 @@ class Image : public Graphic {
   ImageType type_ = ImageType::Simple;
   FillMethod fillMethod_ = FillMethod::Radial360;
   int fillOrigin_ = 0;
-  bool fillClockwise_ = true;
   float fillAmount_ = 1;
-  float borderScale_ = 1;
 };
 
 class RawImage : public Graphic {
  public:
   const Texture* GetTexture() const { return texture_; }
   void SetTexture(const Texture* texture);
-  glm::vec4 UvRect() const { return uvRect_; }  // x, y, width, height
-  void SetUvRect(glm::vec4 rect);
 
  protected:
   void BuildMesh(UIMesh& mesh, const UIRect& rect) override;
 
  private:
   const Texture* texture_ = nullptr;
-  glm::vec4 uvRect_{0, 0, 1, 1};
 };
 
 }  // namespace engine::ui

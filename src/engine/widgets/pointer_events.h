@@ -36,10 +36,6 @@ struct PointerClickHandler {
   virtual ~PointerClickHandler() = default;
   virtual void OnPointerClick(PointerEventData& data) = 0;
 };
-struct PointerEnterHandler {
-  virtual ~PointerEnterHandler() = default;
-  virtual void OnPointerEnter(PointerEventData& data) = 0;
-};
 struct PointerExitHandler {
   virtual ~PointerExitHandler() = default;
   virtual void OnPointerExit(PointerEventData& data) = 0;

@@ -15,14 +15,6 @@ std::uint64_t NextSerial() {
 
 RectTransform::RectTransform() : serial_(NextSerial()) {}
 
-void RectTransform::SetAnchorMin(glm::vec2 anchor) {
-  anchorMin_ = anchor;
-  Invalidate();
-}
-void RectTransform::SetAnchorMax(glm::vec2 anchor) {
-  anchorMax_ = anchor;
-  Invalidate();
-}
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
   anchorMin_ = min;
   anchorMax_ = max;

@@ -32,10 +32,6 @@ class RectTransform : public Component {
  public:
   RectTransform();
 
-  glm::vec2 AnchorMin() const { return anchorMin_; }
-  void SetAnchorMin(glm::vec2 anchor);
-  glm::vec2 AnchorMax() const { return anchorMax_; }
-  void SetAnchorMax(glm::vec2 anchor);
   void SetAnchors(glm::vec2 min, glm::vec2 max);
   glm::vec2 Pivot() const { return pivot_; }
   void SetPivot(glm::vec2 pivot);

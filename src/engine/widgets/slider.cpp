@@ -21,18 +21,8 @@ void Slider::SetWholeNumbers(bool whole) {
   Set(value_, true);
 }
 
-void Slider::SetDirection(Direction direction) {
-  direction_ = direction;
-  UpdateVisuals();
-}
-
 void Slider::SetFillRect(RectTransform* fill) {
   fill_ = fill;
-  UpdateVisuals();
-}
-
-void Slider::SetHandleRect(RectTransform* handle) {
-  handle_ = handle;
   UpdateVisuals();
 }
 
@@ -61,30 +51,13 @@ void Slider::Follow(const PointerEventData& data) {
   if (!track) return;
   UIRect rect = track->Rect();
   glm::vec2 local = track->ScreenToLocal(data.position);
-  int axis = Vertical() ? 1 : 0;
-  float span = rect.Size()[axis];
+  float span = rect.Size().x;
   if (span <= 0) return;
-  float t = std::clamp((local[axis] - rect.min[axis]) / span, 0.0f, 1.0f);
-  SetNormalizedValue(Reversed() ? 1 - t : t);
+  SetNormalizedValue(std::clamp((local.x - rect.min.x) / span, 0.0f, 1.0f));
 }
 
 void Slider::UpdateVisuals() {
-  float t = NormalizedValue();
-  int axis = Vertical() ? 1 : 0;
-  if (RectTransform* fill = fill_.Get()) {
-    glm::vec2 min(0), max(1);
-    if (Reversed()) {
-      min[axis] = 1 - t;
-    } else {
-      max[axis] = t;
-    }
-    fill->SetAnchors(min, max);
-  }
-  if (RectTransform* handle = handle_.Get()) {
-    glm::vec2 min(0), max(1);
-    min[axis] = max[axis] = Reversed() ? 1 - t : t;
-    handle->SetAnchors(min, max);
-  }
+  if (RectTransform* fill = fill_.Get()) fill->SetAnchors({0, 0}, {NormalizedValue(), 1});
 }
 
 }  // namespace engine::ui

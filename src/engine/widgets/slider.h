@@ -1,6 +1,6 @@
 // A slider: a value between a minimum and a maximum, optionally whole numbers, set by
-// pressing or dragging along its rectangle. It stretches its fill to the value and
-// puts its handle there, and announces every change of value.
+// pressing or dragging from left to right along its rectangle. It stretches its fill
+// to the value and announces every change of value.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -13,8 +13,6 @@ namespace engine::ui {
 
 class Slider : public Component, public PointerDownHandler, public DragHandler {
  public:
-  enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
-
   float MinValue() const { return min_; }
   float MaxValue() const { return max_; }
   void SetRange(float min, float max);
@@ -25,14 +23,11 @@ class Slider : public Component, public PointerDownHandler, public DragHandler {
   void SetValueWithoutNotify(float value) { Set(value, false); }
   float NormalizedValue() const;
   void SetNormalizedValue(float normalized);
-  Direction GetDirection() const { return direction_; }
-  void SetDirection(Direction direction);
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool interactable) { interactable_ = interactable; }
 
-  // Stretched from the start to the value; the handle stands at the value.
+  // Stretched from the left to the value.
   void SetFillRect(RectTransform* fill);
-  void SetHandleRect(RectTransform* handle);
   UIEvent<float>& OnValueChanged() { return onValueChanged_; }
 
   void OnPointerDown(PointerEventData& data) override { Follow(data); }
@@ -45,21 +40,13 @@ class Slider : public Component, public PointerDownHandler, public DragHandler {
   void Set(float value, bool notify);
   void Follow(const PointerEventData& data);
   void UpdateVisuals();
-  bool Vertical() const {
-    return direction_ == Direction::BottomToTop || direction_ == Direction::TopToBottom;
-  }
-  bool Reversed() const {
-    return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
-  }
 
   float min_ = 0;
   float max_ = 1;
   bool wholeNumbers_ = false;
   float value_ = 0;
-  Direction direction_ = Direction::LeftToRight;
   bool interactable_ = true;
   Handle<RectTransform> fill_;
-  Handle<RectTransform> handle_;
   UIEvent<float> onValueChanged_;
 };
 

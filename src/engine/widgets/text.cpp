@@ -50,10 +50,6 @@ void Text::SetWrap(bool wrap) {
   wrap_ = wrap;
   Changed();
 }
-void Text::SetLineSpacing(float spacing) {
-  lineSpacing_ = spacing;
-  Changed();
-}
 
 float Text::PixelsPerUnit() const {
   Canvas* canvas = GetRectTransform().GetCanvas();
@@ -70,7 +66,6 @@ TextRequest Text::Request(glm::vec2 box) const {
   request.horizontal = horizontal_;
   request.vertical = vertical_;
   request.wrap = wrap_;
-  request.lineSpacing = lineSpacing_;
   if (autoSize_) request.shrinkToFit = sizeRange_;
   return request;
 }

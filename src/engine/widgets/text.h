@@ -43,8 +43,6 @@ class Text : public Graphic {
   void SetAlignment(HorizontalAlign horizontal, VerticalAlign vertical);
   bool Wrap() const { return wrap_; }
   void SetWrap(bool wrap);
-  float LineSpacing() const { return lineSpacing_; }
-  void SetLineSpacing(float spacing);
 
   // Laid out now for the current rectangle.
   const TextLayout& Layout();
@@ -75,7 +73,6 @@ class Text : public Graphic {
   HorizontalAlign horizontal_ = HorizontalAlign::Centre;
   VerticalAlign vertical_ = VerticalAlign::Middle;
   bool wrap_ = true;
-  float lineSpacing_ = 1;
   std::shared_ptr<const TextLayout> layout_;
   glm::vec2 laidOutBox_{0};
   float laidOutPixelsPerUnit_ = 0;

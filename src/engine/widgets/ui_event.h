@@ -2,7 +2,6 @@
 // new scroll position, a new slider value). Screens bind their handlers to it.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -13,31 +12,17 @@ template <typename... Args>
 class UIEvent {
  public:
   using Listener = std::function<void(Args...)>;
-  using ListenerId = std::uint32_t;
 
-  ListenerId AddListener(Listener listener) {
-    listeners_.push_back({nextId_, std::move(listener)});
-    return nextId_++;
-  }
-  void RemoveListener(ListenerId id) {
-    std::erase_if(listeners_, [id](const Entry& entry) { return entry.id == id; });
-  }
-  void RemoveAllListeners() { listeners_.clear(); }
-  std::size_t ListenerCount() const { return listeners_.size(); }
+  void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
 
-  // Calls a copy of the list, so that a listener may add or remove listeners.
+  // Calls a copy of the list, so that a listener may add listeners.
   void Invoke(Args... args) const {
     auto calling = listeners_;
-    for (auto& entry : calling) entry.listener(args...);
+    for (auto& listener : calling) listener(args...);
   }
 
  private:
-  struct Entry {
-    ListenerId id;
-    Listener listener;
-  };
-  std::vector<Entry> listeners_;
-  ListenerId nextId_ = 1;
+  std::vector<Listener> listeners_;
 };
 
 }  // namespace engine::ui

@@ -37,8 +37,12 @@ void LinePathMover::Begin() {
     PlaceOnTarget();
   }
   if (original != ObstacleMotion::Rotate && original != ObstacleMotion::MoveAndRotate) return;
-  // A spinning obstacle under a mirrored parent would turn the wrong way round.
-  engine::Transform& own = GetTransform();
+  // A spinning obstacle under a mirrored parent would turn the wrong way round. Only
+  // the shape is unmirrored: unmirroring this object would turn the shape and its path
+  // half round about the piece's origin, out of a flipped piece into its neighbour.
+  engine::GameObject* spun = shape.Get();
+  if (!spun) return;
+  engine::Transform& own = spun->GetTransform();
   glm::vec2 local = own.LocalScale(), world = own.LossyScale();
   if (local == world) return;
   if (world.x < 0) local.x = -local.x;

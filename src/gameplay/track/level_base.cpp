@@ -5,6 +5,7 @@
 #include "core/game_settings.h"
 #include "core/score_manager.h"
 #include "core/timers.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
 #include "gameplay/ball/ball.h"
@@ -272,6 +273,9 @@ void LevelBase::PlaceBallAtStart() {
     at = piece->StartPoint() + glm::vec3(kCheckpointRestartNudge, 0, 0);
   }
   theBall->GetTransform().SetPosition(glm::vec3(at.x, at.y, 0));
+  // The ball's reset left its body at the origin, and the camera and the window read
+  // the body: on a restart from a checkpoint they would look for the ball there.
+  if (engine::Rigidbody2D* body = theBall->BallRigidBody()) body->SetPosition(glm::vec2(at));
 }
 
 void LevelBase::GetDeathPointPos() {

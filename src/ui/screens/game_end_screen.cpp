@@ -24,6 +24,7 @@
 #include "services/publisher/mumbril.h"
 #include "ui/framework/ui_screen_manager.h"
 #include "ui/screens/diamond_to_crown_anim.h"
+#include "ui/screens/game_screen.h"
 #include "ui/screens/game_screen_services.h"
 #include "ui/screens/rate_us_popup.h"
 #include "ui/widgets/tweenable_element.h"
@@ -50,17 +51,7 @@ void GameEndScreen::Init() {
   logAnalytics = false;  // the screen logs the run's result row itself
 }
 
-UIMenus GameEndScreen::GetBackScreen() {
-  switch (LevelCommon::CurrentGameType()) {
-    case GameType::SetLevel:
-    case GameType::CommunitySetLevel:
-      return UIMenus::LevelSelect;
-    case GameType::MinimumBounces:
-      return UIMenus::MinimumBounceLevelSelect;
-    default:
-      return UIMenus::ModeSelect;
-  }
-}
+UIMenus GameEndScreen::GetBackScreen() { return SelectionScreenOf(LevelCommon::CurrentGameType()); }
 
 void GameEndScreen::ScreenOpening() {
   UIScreenBase::ScreenOpening();

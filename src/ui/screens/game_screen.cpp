@@ -47,6 +47,8 @@ DAnalytics::Dimensions RunDimensions(const LevelCommon& level) {
           {5, fmt::format("{}", level.GetCurrentDistance())}};
 }
 
+}  // namespace
+
 UIMenus SelectionScreenOf(GameType mode) {
   switch (mode) {
     case GameType::SetLevel:
@@ -58,8 +60,6 @@ UIMenus SelectionScreenOf(GameType mode) {
       return UIMenus::ModeSelect;
   }
 }
-
-}  // namespace
 
 GameScreen* GameScreen::Instance() { return engine::Services().Get<InstanceSlot>().screen.Get(); }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/scene/handle.h"
+#include "gameplay/level/game_type.h"
 #include "ui/framework/ui_screen_base.h"
 
 namespace engine {
@@ -25,6 +26,9 @@ class Text;
 class PauseScreen;
 class TweenableElement;
 class UnpauseTimer;
+
+// The selection screen that a run of this mode goes back to.
+UIMenus SelectionScreenOf(GameType mode);
 
 class GameScreen : public UIScreenBase {
  public:

@@ -97,38 +97,36 @@ void LevelButton::SetActive(engine::GameObject* object, bool active) {
   if (object && object->ActiveSelf() != active) object->SetActive(active);
 }
 
+void LevelButton::ShowFace(Face face) {
+  SetActive(lockedRoot.Get(), face == Face::Locked);
+  SetActive(unplayedRoot.Get(), face == Face::Unplayed);
+  SetActive(playedRoot.Get(), face == Face::Played);
+  SetInteractable(face != Face::Locked);
+}
+
+void LevelButton::HideProgress() {
+  SetActive(progressContainer.Get(), false);
+  if (engine::ui::Image* crown = crownIcon.Get()) SetActive(&crown->Object(), false);
+}
+
 void LevelButton::SetLocked() {
-  SetActive(lockedRoot.Get(), true);
-  SetActive(unplayedRoot.Get(), false);
-  SetActive(playedRoot.Get(), false);
-  SetInteractable(false);
+  ShowFace(Face::Locked);
   SetOutline(false);
 }
 
 void LevelButton::SetUnplayed() {
-  SetActive(lockedRoot.Get(), false);
-  SetActive(unplayedRoot.Get(), true);
-  SetActive(playedRoot.Get(), false);
-  SetInteractable(true);
-  SetActive(progressContainer.Get(), false);
-  if (engine::ui::Image* crown = crownIcon.Get()) SetActive(&crown->Object(), false);
+  ShowFace(Face::Unplayed);
+  HideProgress();
 }
 
 void LevelButton::SetPlayed() {
-  SetActive(lockedRoot.Get(), false);
-  SetActive(unplayedRoot.Get(), false);
-  SetActive(playedRoot.Get(), true);
-  SetInteractable(true);
-  SetActive(progressContainer.Get(), false);
-  if (engine::ui::Image* crown = crownIcon.Get()) SetActive(&crown->Object(), false);
+  ShowFace(Face::Played);
+  HideProgress();
   SetDeathCount();
 }
 
 void LevelButton::SetCompleted() {
-  SetActive(lockedRoot.Get(), false);
-  SetActive(unplayedRoot.Get(), false);
-  SetActive(playedRoot.Get(), true);
-  SetInteractable(true);
+  ShowFace(Face::Played);
   SetDeathCount();
   engine::GameObject* container = progressContainer.Get();
   if (!container) return;
@@ -248,13 +246,7 @@ void MinBounceLevelButton::RefreshDisplay() {
 
 void MinBounceLevelButton::SetUnplayed() {
   // An unplayed goal shows like a played tile: the goal and a death count of 0.
-  SetActive(lockedRoot.Get(), false);
-  SetActive(unplayedRoot.Get(), false);
-  SetActive(playedRoot.Get(), true);
-  SetInteractable(true);
-  SetActive(progressContainer.Get(), false);
-  if (engine::ui::Image* crown = crownIcon.Get()) SetActive(&crown->Object(), false);
-  SetDeathCount();
+  LevelButton::SetPlayed();
   SetBackground(Role::ui_panel);
 }
 
@@ -265,10 +257,7 @@ void MinBounceLevelButton::SetPlayed() {
 }
 
 void MinBounceLevelButton::SetCompleted() {
-  SetActive(lockedRoot.Get(), false);
-  SetActive(unplayedRoot.Get(), false);
-  SetActive(playedRoot.Get(), true);
-  SetInteractable(true);
+  ShowFace(Face::Played);
   SetDeathCount();
   SetActive(goalContainer.Get(), false);
   if (engine::ui::Image* crown = crownIcon.Get()) SetActive(&crown->Object(), true);

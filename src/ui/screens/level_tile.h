@@ -73,6 +73,11 @@ class LevelButton : public TweenButton {
   virtual void SetCompleted();
   virtual void SetDeathCount();
 
+  // The tile shows one of its three faces; only a locked one is not pressable.
+  enum class Face { Locked, Unplayed, Played };
+  void ShowFace(Face face);
+  // No pickups and no crown: a level not yet finished.
+  void HideProgress();
   void SetBackground(DTheme::ThemeElement role);
   void SetBackground(const glm::vec4& colour);
   // Centres the pair of skull and count, whatever the count's width.

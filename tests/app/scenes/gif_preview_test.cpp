@@ -18,6 +18,7 @@
 #include "services/gif/gif_preview.h"
 #include "services/gif/snapreel_recorder.h"
 #include "support/headless_game.h"
+#include "support/touches.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ class DrawnGame {
     app::Game::Setup setup;
     setup.options.dataDir = folder.string();
     setup.options.windowSize = {667, 375};
-    auto platform = std::make_unique<engine::HeadlessPlatform>(setup.options.windowSize);
-    platform_ = platform.get();
-    setup.platform = std::move(platform);
+    setup.platform = std::make_unique<engine::HeadlessPlatform>(setup.options.windowSize);
     engine::WindowOptions window;
     window.size = setup.options.windowSize;
     window.paceFrames = false;
@@ -41,30 +40,7 @@ class DrawnGame {
     EXPECT_TRUE(game_) << error;
   }
   bool Started() const { return game_ != nullptr; }
-  void Wait(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) game_->Step();
-  }
-  bool Tap(const std::string& name) {
-    for (const auto& button : app::Inspect(*game_).buttons) {
-      if (button.name != name) continue;
-      Touch(engine::InputEvent::Type::PointerDown, button.pixels);
-      Wait(0.1);
-      Touch(engine::InputEvent::Type::PointerUp, button.pixels);
-      Wait(0.05);
-      return true;
-    }
-    return false;
-  }
-  void Drag(glm::vec2 from, glm::vec2 to) {
-    Touch(engine::InputEvent::Type::PointerDown, from);
-    for (int i = 1; i <= 8; ++i) {
-      game_->Step();
-      Touch(engine::InputEvent::Type::PointerMove, from + (to - from) * (i / 8.0f));
-    }
-    Touch(engine::InputEvent::Type::PointerUp, to);
-    game_->Step();
-  }
-  std::string Screen() { return app::Inspect(*game_).screen; }
+  app::Game& Game() { return *game_; }
   engine::World& World() { return game_->GetEngine().GetWorld(); }
   // The preview on show: the one whose object is active in the scene.
   GifPreview* ShownPreview() {
@@ -90,18 +66,10 @@ class DrawnGame {
   }
 
  private:
-  void Touch(engine::InputEvent::Type type, glm::vec2 at) {
-    engine::InputEvent event;
-    event.type = type;
-    event.pointer = 1;
-    event.position = at;
-    platform_->Push(event);
-  }
   // Held for the game's whole life: the software driver keeps blocks of its context and
   // of the code it compiles for the recorder's targets, which the leak checker can't tell
   // from ours. The engine's drawing tests check its own code for leaks.
   engine::testing::LeakCheckPause pause_;
-  engine::HeadlessPlatform* platform_ = nullptr;
   std::unique_ptr<app::Game> game_;
 };
 
@@ -109,15 +77,16 @@ TEST(RunClip, ThePauseAndGameEndScreensLoopTheLastSecondsWithTheScoreOverIt) {
   test_support::TempFolder folder("run-clip");
   DrawnGame game(folder.Path());
   ASSERT_TRUE(game.Started());
-  game.Wait(1.5);
+  test_support::Player player(game.Game());
+  player.Wait(1.5);
   GameSettings::SetGifRecording(true);  // the lowest quality level starts with it off
-  ASSERT_TRUE(game.Tap("OnClickPlay"));
-  game.Wait(1.5);
-  ASSERT_TRUE(game.Tap("OnClickSetLevels"));
-  game.Wait(1.5);
-  ASSERT_TRUE(game.Tap("Level1"));
-  game.Wait(4);  // past the three seconds the ring holds
-  ASSERT_EQ(game.Screen(), "Game");
+  ASSERT_TRUE(player.Tap("OnClickPlay"));
+  player.Wait(1.5);
+  ASSERT_TRUE(player.Tap("OnClickSetLevels"));
+  player.Wait(1.5);
+  ASSERT_TRUE(player.Tap("Level1"));
+  player.Wait(4);  // past the three seconds the ring holds
+  ASSERT_EQ(player.Screen(), "Game");
   Snapreel::Recorder& recorder = *SnapreelRecorder::Recorder();
   EXPECT_TRUE(recorder.HasWrappedFrames());
   auto* overlay = game.World().FindFirst<GifOverlay>();
@@ -125,20 +94,20 @@ TEST(RunClip, ThePauseAndGameEndScreensLoopTheLastSecondsWithTheScoreOverIt) {
   EXPECT_EQ(overlay->deaths->GetText(), "0");
   EXPECT_EQ(overlay->score->GetText().size(), 5u);  // the run time, "00:04"
 
-  ASSERT_TRUE(game.Tap("PauseButtonClicked"));
-  game.Wait(0.5);
+  ASSERT_TRUE(player.Tap("PauseButtonClicked"));
+  player.Wait(0.5);
   GifPreview* pause = game.ShownPreview();
   ASSERT_TRUE(pause);
   // Three seconds at 15 frames a second: one pass of the loop shows the whole ring.
   EXPECT_EQ(game.FramesShown(*pause, 3.2).size(), recorder.GetFrames().size());
 
-  ASSERT_TRUE(game.Tap("ResumeClicked"));
-  game.Wait(1);
+  ASSERT_TRUE(player.Tap("ResumeClicked"));
+  player.Wait(1);
   EXPECT_FALSE(game.ShownPreview());
   // A line far from the ball starts the run; the ball falls past it to its death.
-  game.Drag({450, 100}, {500, 100});
-  game.Wait(6);
-  ASSERT_EQ(game.Screen(), "GameEnd");
+  player.Drag({450, 100}, {500, 100});
+  player.Wait(6);
+  ASSERT_EQ(player.Screen(), "GameEnd");
   GifPreview* end = game.ShownPreview();
   ASSERT_TRUE(end);
   EXPECT_NE(end, pause);

@@ -20,6 +20,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/service_store.h"
 #include "engine/scene/world.h"
+#include "support/touches.h"
 
 namespace play_test {
 
@@ -76,11 +77,7 @@ struct PlayFixture : ::testing::Test {
 
  private:
   void Push(engine::InputEvent::Type type, glm::vec2 at, int finger) {
-    engine::InputEvent event;
-    event.type = type;
-    event.pointer = finger;
-    event.position = at;
-    Platform().Push(event);
+    test_support::Touch(Platform(), type, at, finger);
   }
   // Saved settings as a fresh install has them, in a folder of this test's own.
   bool MakeStore() {

@@ -153,14 +153,26 @@ TEST_F(MoverFixture, ABodyOnAPieceMovedFarAlongStartsOnItsPathAndFollowsThePiece
   }
 }
 
-TEST_F(MoverFixture, SpinnerUnderAMirroredParentIsUnmirrored) {
-  engine::GameObject& parent = world.CreateObject("mirrored piece");
-  parent.GetTransform().SetLocalScale(glm::vec2(-1, 1));
-  Obstacle& mover = Make({.motion = ObstacleMotion::Rotate, .hasPath = false});
-  mover.Object().SetParent(&parent, false);
-  mover.Begin();
-  EXPECT_EQ(mover.GetTransform().LocalScale(), glm::vec2(-1, 1));
-  EXPECT_GT(mover.GetTransform().LossyScale().x, 0);
+TEST_F(MoverFixture, SpinnerUnderAMirroredParentIsUnmirroredWhereThePieceMirrorsIt) {
+  struct Case {
+    glm::vec2 parentScale, shapeAt;
+  };
+  // A shape off its obstacle's origin, as in a piece: under either flip it stays where
+  // the flip puts it, not turned half round into the neighbouring piece.
+  const Case cases[] = {{{-1, 1}, {-4, 1}}, {{1, -1}, {4, -1}}, {{-1, -1}, {-4, -1}}};
+  for (const Case& c : cases) {
+    engine::GameObject& parent = world.CreateObject("mirrored piece");
+    parent.GetTransform().SetLocalScale(c.parentScale);
+    Obstacle& mover = Make({.motion = ObstacleMotion::Rotate, .hasPath = false});
+    mover.shape->GetTransform().SetLocalPosition(glm::vec3(4, 1, 0));
+    mover.Object().SetParent(&parent, false);
+    mover.Begin();
+    EXPECT_GT(mover.shape->GetTransform().LossyScale().x, 0) << c.parentScale.x << c.parentScale.y;
+    EXPECT_NEAR(glm::distance(ShapeAt(mover), c.shapeAt), 0, 1e-4f)
+        << c.parentScale.x << " " << c.parentScale.y;
+    world.Destroy(parent);
+    Frames(1);
+  }
 }
 
 // Obstacles used to step by the frame's delta once a physics step, so at 144 frames

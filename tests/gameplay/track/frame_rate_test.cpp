@@ -19,6 +19,7 @@
 #include "gameplay/level/level_common.h"
 #include "gameplay/track/shipped_content.h"
 #include "support/headless_game.h"
+#include "support/touches.h"
 
 namespace {
 
@@ -103,13 +104,9 @@ Played PlayAt(int fps) {
   auto pixels = [&](glm::vec2 world) {
     return glm::vec2(camera->WorldToScreenPoint(glm::vec3(world, 0)));
   };
-  auto& platform = static_cast<engine::HeadlessPlatform&>(engine.GetPlatform());
+  engine::HeadlessPlatform& platform = test_support::PlatformOf(*game);
   auto finger = [&](engine::InputEvent::Type type, glm::vec2 at) {
-    engine::InputEvent event;
-    event.type = type;
-    event.pointer = 0;
-    event.position = at;
-    platform.Push(event);
+    test_support::Touch(platform, type, at, 0);
     game->Step();
   };
   finger(engine::InputEvent::Type::PointerDown, pixels({-4, -4}));

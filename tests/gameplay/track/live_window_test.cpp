@@ -4,6 +4,7 @@
 
 #include "../level/level_fixture.h"
 #include "app/templates/level_templates.h"
+#include "gameplay/camera/game_camera.h"
 #include "gameplay/props/check_point.h"
 #include "gameplay/props/finishline.h"
 #include "gameplay/track/level_piece.h"
@@ -98,6 +99,12 @@ TEST(LiveWindow, PlacesCheckpointsOnEveryFifthPieceAndRestartsFromTheLastOneTouc
   EXPECT_EQ(game.Level().checkpointPieceIndex(), 15);
   EXPECT_EQ(WindowIndexes(game.Track()), (std::vector<int>{13, 14, 15, 16, 17}));
   EXPECT_NEAR(game.BallPosition().x, game.Track().LivePiece(2)->StartPoint().x + 0.01f, 1e-3);
+  // The window and the camera find the ball there, not at the origin.
+  EXPECT_EQ(game.Track().currentBallIndexRaw(), 15);
+  EXPECT_EQ(game.Track().currentBallLiveIndex(), 2);
+  game.Frames(30);
+  ASSERT_NE(GameCamera::Instance(), nullptr);
+  EXPECT_NEAR(GameCamera::Instance()->GetTransform().Position().x, game.BallPosition().x, 10);
   // The old gate is out of play until the window places the next one.
   EXPECT_FALSE(game.Track().checkpointObject()->Object().ActiveSelf());
   EXPECT_FALSE(game.Track().checkPointPositioned());

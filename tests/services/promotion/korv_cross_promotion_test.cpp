@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "services/server/ad_server_fixture.h"
 #include "support/headless_game.h"
+#include "support/touches.h"
 
 namespace {
 
@@ -110,8 +111,8 @@ TEST(CrossPromotion, ADueBannerStopsTheGameAndATapOnItOpensTheLinkOrOnTheCrossOn
     // The cross sits 0.05 screen heights inside the banner's bottom left corner.
     glm::vec2 tap(640, 360);
     if (onCross) tap = {640 - panel.bannerWidth / 2 + 36, 360 + panel.bannerHeight / 2 - 36};
-    launch.game.Platform().Push({.type = engine::InputEvent::Type::PointerDown, .position = tap});
-    launch.game.Platform().Push({.type = engine::InputEvent::Type::PointerUp, .position = tap});
+    test_support::Touch(launch.game.Platform(), engine::InputEvent::Type::PointerDown, tap, 0);
+    test_support::Touch(launch.game.Platform(), engine::InputEvent::Type::PointerUp, tap, 0);
     launch.game.Frames(40);
     EXPECT_FALSE(Korv_CrossPromotion::IsBannerOpen());
     EXPECT_FLOAT_EQ(engine::Time::Scale(), 1);

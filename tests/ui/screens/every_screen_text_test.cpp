@@ -14,6 +14,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/text.h"
 #include "support/headless_game.h"
+#include "support/touches.h"
 #include "text/language_names.h"
 #include "text/translation.h"
 #include "ui/framework/footer_bar.h"
@@ -25,65 +26,23 @@ constexpr double kScreenSeconds = 1.6;
 const std::vector<glm::ivec2> kShapes = {
     {1000, 750}, {1125, 750}, {1334, 750}, {1500, 750}, {1750, 750}};
 
-class Walker {
+// A player walking from screen to screen, who waits out each cross-fade.
+class Walker : public test_support::Player {
  public:
-  explicit Walker(app::Game& game)
-      : game_(game),
-        platform_(static_cast<engine::HeadlessPlatform&>(game.GetEngine().GetPlatform())) {}
+  using test_support::Player::Player;
 
-  void Wait(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) game_.Step();
-  }
-  bool Tap(const std::string& name, double then = kScreenSeconds) {
-    for (const auto& button : app::Inspect(game_).buttons) {
-      if (button.name != name) continue;
-      Touch(engine::InputEvent::Type::PointerDown, button.pixels);
-      Wait(0.1);
-      Touch(engine::InputEvent::Type::PointerUp, button.pixels);
-      Wait(then);
-      return true;
-    }
-    return false;
-  }
-  void Back() {
-    engine::InputEvent event;
-    event.type = engine::InputEvent::Type::Back;
-    platform_.Push(event);
-    Wait(kScreenSeconds);
-  }
+  bool Go(const std::string& button, double then = kScreenSeconds) { return Tap(button, then); }
+  void Back() { Player::Back(kScreenSeconds); }
   // A short line high on the right, away from the ball: the run starts.
   void LineAwayFromTheBall() {
-    glm::vec2 screen(platform_.ScreenSize());
-    glm::vec2 from = screen * glm::vec2(0.66f, 0.27f), to = screen * glm::vec2(0.75f, 0.27f);
-    Touch(engine::InputEvent::Type::PointerDown, from);
-    for (int i = 1; i <= 8; ++i) {
-      game_.Step();
-      Touch(engine::InputEvent::Type::PointerMove, from + (to - from) * (i / 8.0f));
-    }
-    Touch(engine::InputEvent::Type::PointerUp, to);
+    glm::vec2 screen(Platform().ScreenSize());
+    Drag(screen * glm::vec2(0.66f, 0.27f), screen * glm::vec2(0.75f, 0.27f));
     Wait(0.2);
   }
   void Resize(glm::ivec2 size) {
-    platform_.SetScreenSize(size);
+    Platform().SetScreenSize(size);
     Wait(0.1);
   }
-  std::string Screen() { return app::Inspect(game_).screen; }
-  std::string Buttons() {
-    std::string names;
-    for (const auto& button : app::Inspect(game_).buttons) names += button.name + " ";
-    return names;
-  }
-
- private:
-  void Touch(engine::InputEvent::Type type, glm::vec2 at) {
-    engine::InputEvent event;
-    event.type = type;
-    event.pointer = 1;
-    event.position = at;
-    platform_.Push(event);
-  }
-  app::Game& game_;
-  engine::HeadlessPlatform& platform_;
 };
 
 // What is wrong with the texts a player sees now, one line each.
@@ -121,19 +80,19 @@ struct Stop {
 const std::vector<Stop>& Walk() {
   static const std::vector<Stop> walk = {
       {"Home", [](Walker&) { return true; }},
-      {"Settings", [](Walker& w) { return w.Tap("OnClickSettings"); }},
-      {"Languages", [](Walker& w) { return w.Tap("OnClickLanguages"); }},
+      {"Settings", [](Walker& w) { return w.Go("OnClickSettings"); }},
+      {"Languages", [](Walker& w) { return w.Go("OnClickLanguages"); }},
       {"Home", [](Walker& w) { return w.Back(), w.Back(), true; }, false},
-      {"Stats", [](Walker& w) { return w.Tap("OnClickStats"); }},
+      {"Stats", [](Walker& w) { return w.Go("OnClickStats"); }},
       {"Home", [](Walker& w) { return w.Back(), true; }, false},
-      {"Customise", [](Walker& w) { return w.Tap("OnClickCustomise", 2.6); }},
+      {"Customise", [](Walker& w) { return w.Go("OnClickCustomise", 2.6); }},
       {"Home", [](Walker& w) { return w.Back(), true; }, false},
-      {"ModeSelect", [](Walker& w) { return w.Tap("OnClickPlay"); }},
-      {"LevelSelect", [](Walker& w) { return w.Tap("OnClickSetLevels"); }},
-      {"Game", [](Walker& w) { return w.Tap("Level1", 2.5); }},
-      {"Game", [](Walker& w) { return w.LineAwayFromTheBall(), w.Tap("PauseButtonClicked", 0.8); }},
-      {"GameEnd", [](Walker& w) { return w.Tap("ResumeClicked", 3.3) && (w.Wait(6), true); }},
-      {"Home", [](Walker& w) { return w.Tap("OnClickHome"); }, false},
+      {"ModeSelect", [](Walker& w) { return w.Go("OnClickPlay"); }},
+      {"LevelSelect", [](Walker& w) { return w.Go("OnClickSetLevels"); }},
+      {"Game", [](Walker& w) { return w.Go("Level1", 2.5); }},
+      {"Game", [](Walker& w) { return w.LineAwayFromTheBall(), w.Go("PauseButtonClicked", 0.8); }},
+      {"GameEnd", [](Walker& w) { return w.Go("ResumeClicked", 3.3) && (w.Wait(6), true); }},
+      {"Home", [](Walker& w) { return w.Go("OnClickHome"); }, false},
   };
   return walk;
 }

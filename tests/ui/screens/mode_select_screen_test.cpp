@@ -10,56 +10,33 @@
 #include "core/game_settings.h"
 #include "core/score_manager.h"
 #include "support/headless_game.h"
+#include "support/touches.h"
 
 namespace {
 
+constexpr double kScreenSeconds = 1.5;
+
 class ModeTiles : public ::testing::Test {
  protected:
-  void Wait(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) game->Step();
-  }
   void Tap(const std::string& name) {
-    for (const auto& button : app::Inspect(*game).buttons) {
-      if (button.name != name) continue;
-      Touch(engine::InputEvent::Type::PointerDown, button.pixels);
-      Wait(0.1);
-      Touch(engine::InputEvent::Type::PointerUp, button.pixels);
-      Wait(1.5);
-      return;
-    }
-    ADD_FAILURE() << "no button " << name;
-  }
-  void Back() {
-    engine::InputEvent event;
-    event.type = engine::InputEvent::Type::Back;
-    Platform().Push(event);
-    Wait(1.5);
+    EXPECT_TRUE(player.Tap(name, kScreenSeconds)) << "no button " << name;
   }
   void OpenModeSelect() {
-    Wait(1.5);
+    player.Wait(kScreenSeconds);
     Tap("OnClickPlay");
-    ASSERT_EQ(app::Inspect(*game).screen, "ModeSelect");
-  }
-  engine::HeadlessPlatform& Platform() {
-    return static_cast<engine::HeadlessPlatform&>(game->GetEngine().GetPlatform());
-  }
-  void Touch(engine::InputEvent::Type type, glm::vec2 at) {
-    engine::InputEvent event;
-    event.type = type;
-    event.pointer = 1;
-    event.position = at;
-    Platform().Push(event);
+    ASSERT_EQ(player.Screen(), "ModeSelect");
   }
 
   test_support::TempFolder folder{"mode-tiles"};
   std::unique_ptr<app::Game> game = test_support::StartHeadlessGame(folder.Path());
+  test_support::Player player{*game};
 };
 
 TEST_F(ModeTiles, TheDailyTilesStayShutOnAFreshInstall) {
   OpenModeSelect();
   for (const char* tile : {"InternalOnClickDailyChallenge", "OnClickDailyEndless"}) {
     Tap(tile);
-    EXPECT_EQ(app::Inspect(*game).screen, "ModeSelect") << tile;
+    EXPECT_EQ(player.Screen(), "ModeSelect") << tile;
   }
 }
 
@@ -77,12 +54,12 @@ TEST_F(ModeTiles, TheDailyTilesStartTheDaysRunsOnceEnoughLevelsAreFinished) {
   for (const Case& tile : {Case{"InternalOnClickDailyChallenge", "DailySetLevel"},
                            Case{"OnClickDailyEndless", "DailyEndless"}}) {
     Tap(tile.tile);
-    app::Inspection run = app::Inspect(*game);
+    app::Inspection run = player.State();
     EXPECT_EQ(run.screen, "Game") << tile.tile;
     EXPECT_EQ(run.mode, tile.mode);
-    Back();  // pauses
-    Back();  // leaves for the mode screen
-    EXPECT_EQ(app::Inspect(*game).screen, "ModeSelect");
+    player.Back(kScreenSeconds);  // pauses
+    player.Back(kScreenSeconds);  // leaves for the mode screen
+    EXPECT_EQ(player.Screen(), "ModeSelect");
   }
 }
 

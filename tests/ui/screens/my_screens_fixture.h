@@ -21,6 +21,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/canvas.h"
+#include "support/touches.h"
 #include "ui/framework/ui_screen_manager.h"
 
 namespace screens_test {
@@ -78,10 +79,7 @@ struct ScreensTest : ::testing::Test {
     return canvas->WorldToScreen(glm::vec2(object->GetTransform().Position()));
   }
   void Finger(engine::InputEvent::Type type, glm::vec2 pixels) {
-    engine::InputEvent event;
-    event.type = type;
-    event.position = pixels;
-    platform->Push(event);
+    test_support::Touch(*platform, type, pixels, 0);
     Frames(1);
   }
   // Holds a finger on the object at `path` for `seconds`, then lets go.

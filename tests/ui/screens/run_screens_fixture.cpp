@@ -15,6 +15,7 @@
 #include "engine/widgets/text.h"
 #include "services/publisher/mumbril_platform.h"
 #include "services/publisher/mumbril_receiver.h"
+#include "support/touches.h"
 #include "ui/framework/ui_screen_manager.h"
 #include "ui/screens/game_end_screen.h"
 #include "ui/screens/game_screen.h"
@@ -147,9 +148,7 @@ void RunScreens::EndRun(bool won) {
 }
 
 void RunScreens::BackKey() {
-  engine::InputEvent event;
-  event.type = engine::InputEvent::Type::Back;
-  static_cast<engine::HeadlessPlatform&>(game_->GetEngine().GetPlatform()).Push(event);
+  test_support::PressBack(test_support::PlatformOf(*game_));
   Frames(2);
 }
 
@@ -168,15 +167,13 @@ void RunScreens::Tap(const std::string& button) {
   ASSERT_NE(found, nullptr) << "no visible " << button;
   auto* rect = found->GetComponent<engine::ui::RectTransform>();
   auto* canvas = ui_->GetComponent<engine::ui::Canvas>();
-  engine::InputEvent event;
-  event.position =
+  glm::vec2 pixels =
       canvas->WorldToScreen(found->GetTransform().TransformPoint(rect->Rect().Centre()));
-  auto& platform = static_cast<engine::HeadlessPlatform&>(game_->GetEngine().GetPlatform());
-  event.type = engine::InputEvent::Type::PointerDown;
-  platform.Push(event);
+  test_support::Touch(test_support::PlatformOf(*game_), engine::InputEvent::Type::PointerDown,
+                      pixels, 0);
   Frames(2);
-  event.type = engine::InputEvent::Type::PointerUp;
-  platform.Push(event);
+  test_support::Touch(test_support::PlatformOf(*game_), engine::InputEvent::Type::PointerUp, pixels,
+                      0);
   Frames(2);
 }
 

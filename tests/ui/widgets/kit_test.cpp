@@ -12,6 +12,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "support/game_engine.h"
+#include "support/touches.h"
 #include "ui/framework/footer_bar.h"
 #include "ui/framework/ui_screen_manager.h"
 #include "ui/theming/ui_button_themed_element.h"
@@ -44,10 +45,7 @@ struct KitTest : ::testing::Test {
         app::MainButton(*home, "OnClickPlay", Icon::Play, Centre(0, -115), &KitHome::OnClickPlay);
   }
   void Finger(engine::InputEvent::Type type, glm::vec2 pixels) {
-    engine::InputEvent event;
-    event.type = type;
-    event.position = pixels;
-    headless.Platform().Push(event);
+    test_support::Touch(headless.Platform(), type, pixels, 0);
     headless.Frames(1);
   }
   glm::vec2 PixelsOf(engine::GameObject& object) {
