@@ -35,6 +35,7 @@ bool RateLevel(const LabOptions& base, const std::string& level, const RateOptio
     auto lab = LabGame::Start(options, error);
     if (!lab) return false;
     PlayStyle style;
+    style.pickupPull = 0;  // it plays for the finish: how forgiving the route is
     style.lineErrorUnits = kLineErrorUnits;
     style.timingErrorSeconds = kTimingErrorSeconds;
     style.unsteadySeed = static_cast<unsigned>(life + 1);

@@ -20,7 +20,7 @@ namespace lab {
 
 // How it plays: the same touches every time for the same style.
 struct PlayStyle {
-  float pickupPull = 0.6f;  // how hard it goes after the pickups
+  float pickupPull = 0.6f;  // how hard it goes after the pickups; 0: only those on its way
   // Where the level counts bounces (track_planner.h): how long it holds off drawing,
   // and how much room it leaves the ball.
   int commitSteps = 8;

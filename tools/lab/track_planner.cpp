@@ -93,17 +93,46 @@ float Bonus(const Flight& flight, const Flight& base, const Scoring& scoring) {
          kSmashBonus * static_cast<float>(flight.smashHits - base.smashHits);
 }
 
-// How far the nearest pickup still to take is from `at`, among those not yet passed.
+// How far the nearest pickup still to take is from `at`, among those not yet passed;
+// each one passed and left behind counts as far away as a pickup can pull from, so
+// that carrying the ball past a pickup never looks better than going for it.
 float PickupPull(const Course& course, const Flight& flight, glm::vec2 at, float progress,
                  float pull) {
-  float nearest = kPickupReach;
+  float nearest = kPickupReach, behind = 0;
   const auto& pickups = course.Pickups();
   for (std::size_t i = 0; i < pickups.size() && i < 32; ++i) {
     if (flight.pickups >> i & 1u) continue;
-    if (course.Progress(pickups[i]) < progress - kPickupReach / 2) continue;
+    if (course.Progress(pickups[i]) < progress - kPickupReach / 2) {
+      behind += kPickupReach;
+      continue;
+    }
     nearest = std::min(nearest, glm::distance(at, pickups[i]));
   }
-  return pull * nearest;
+  return pull * (nearest + behind);
+}
+
+// Whether a flight has passed a pickup, not taking it, that was still ahead when it
+// began at `base`.
+bool LeavesPickup(const Course& course, const Flight& flight, const Flight& base) {
+  float from = course.Progress(base.ball.position) - kPickupReach / 2;
+  const auto& pickups = course.Pickups();
+  for (std::size_t i = 0; i < pickups.size() && i < 32; ++i) {
+    if (!(flight.pickups >> i & 1u) && course.Progress(pickups[i]) >= from) return true;
+  }
+  return false;
+}
+
+// What a flight that wins is worth: more than anything else, unless it leaves a
+// pickup behind that could still be had by a player who goes after them; then only
+// what the finish's place on the route is, so that a catch which goes for the
+// pickup first can beat it.
+float FinishScore(const Course& course, const Flight& flight, const Flight& base,
+                  const Scoring& scoring) {
+  if (scoring.pull <= 0 || !LeavesPickup(course, flight, base))
+    return kFinishScore - static_cast<float>(flight.step) + Bonus(flight, base, scoring);
+  float end = course.RouteLength();
+  return end + Bonus(flight, base, scoring) -
+         PickupPull(course, flight, flight.ball.position, end, scoring.pull);
 }
 
 // The best place to catch the ball after a bounce; kNoCatch when there is none.
@@ -112,7 +141,7 @@ float ScoreAfter(const Course& course, Flight flight, const Flight& base, const 
   for (int j = 1; j <= scoring.afterSteps; ++j) {
     FlightEvent event = StepFlight(course, flight, nullptr, scoring.deadlyMargin);
     if (event == FlightEvent::Won)
-      return kFinishScore - static_cast<float>(flight.step) + Bonus(flight, base, scoring);
+      return std::max(best, FinishScore(course, flight, base, scoring));
     if (event == FlightEvent::Died) break;
     if (scoring.mustFinish || j < kCatchAfter) continue;
     glm::vec2 at = flight.ball.position;
@@ -174,7 +203,8 @@ float Deeper(const Course& course, const PlanRequest& request, const Scoring& sc
              const Candidate& candidate) {
   FlightEvent ends;
   std::vector<Flight> forecast = Forecast(course, candidate.after, 0, kForecastSteps, ends);
-  if (ends == FlightEvent::Won) return kFinishScore;
+  if (ends == FlightEvent::Won)
+    return FinishScore(course, forecast.back(), forecast.front(), scoring);
   int firstStart = std::max(0, candidate.start + Hand::kLineSpacingFrames - candidate.contact);
   std::vector<Candidate> next;
   Search(course, forecast, request, scoring, firstStart, false, candidate.contact, kDeeperGrid,
@@ -198,9 +228,12 @@ std::optional<LinePlan> PlanLine(const Course& course, const PlanRequest& reques
   const int held = request.frozen ? request.firstStart + Hand::kLineReadySteps : 0;
   FlightEvent ends;
   std::vector<Flight> forecast = Forecast(course, now, held, kForecastSteps + held, ends);
-  if (!request.frozen && ends == FlightEvent::Won) return std::nullopt;
   const bool sparing = request.bouncesLeft >= 0;
   const Scoring scoring = Scoring::For(request, request.bouncesLeft);
+  // A ball on its way home is left alone, unless a line could still win a pickup.
+  const bool coasts = !request.frozen && ends == FlightEvent::Won;
+  const float coastScore = coasts ? FinishScore(course, forecast.back(), now, scoring) : kNoCatch;
+  if (coasts && coastScore >= kFinishScore / 2) return std::nullopt;
   std::vector<Candidate> candidates;
   Search(course, forecast, request, scoring, request.firstStart, request.frozen, 0, kFirstGrid,
          candidates);
@@ -210,6 +243,7 @@ std::optional<LinePlan> PlanLine(const Course& course, const PlanRequest& reques
   if (candidates.empty()) return std::nullopt;
   std::sort(candidates.begin(), candidates.end(),
             [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+  if (candidates.front().score <= coastScore) return std::nullopt;
   const Candidate* chosen = &candidates.front();
   if (chosen->score < kFinishScore / 2) {
     const Scoring next = sparing ? Scoring::For(request, request.bouncesLeft - 1) : scoring;

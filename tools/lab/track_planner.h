@@ -3,9 +3,10 @@
 // will be), tries lines across it at each moment it could meet one, follows each
 // bounce on, and scores where the ball could be caught next: further along the
 // route, with room around it, pickups taken and smashable walls hit, the finish
-// best of all. The most promising bounces are checked one bounce deeper, so that
-// it doesn't send the ball where no next line can save it. Where the level counts
-// the bounces, it spends each for the most ground instead (track_planner.cpp).
+// best of all unless a pickup that could still be had is left behind. The most
+// promising bounces are checked one bounce deeper, so that it doesn't send the
+// ball where no next line can save it. Where the level counts the bounces, it
+// spends each for the most ground instead (track_planner.cpp).
 #pragma once
 
 #include <functional>
