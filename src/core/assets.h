@@ -81,7 +81,8 @@ class Assets : public SceneSingleton<Assets> {
   std::vector<engine::Template> playerBalls;
   std::vector<engine::Template> uiBalls;
   AudioClipRef musicTrack;
-  std::vector<AudioClipRef> sfx;  // entry i plays row i of the sounds table
+  // Entry i plays row i of the sounds table; it is read from its file when first played.
+  std::vector<AudioClipRef> sfx;
 
   // The template of that exact name (case counts), or none and an error line.
   const engine::Template* LoadSetLevelByName(std::string_view name) const;

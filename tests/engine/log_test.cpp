@@ -18,3 +18,18 @@ TEST(Log, ListenersHearEachLevelUntilRemoved) {
   EXPECT_EQ(heard[0].second, "QUALITY LEVEL: 2");
   EXPECT_EQ(heard[1].second, "Could not find font asset Ja");
 }
+
+TEST(Log, DebugLinesAreMadeOnlyWhileTheEchoLevelAsksForThem) {
+  std::vector<std::string> heard;
+  int id = engine::AddLogListener([&](engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::Debug) heard.emplace_back(text);
+  });
+  engine::SetLogEchoLevel(engine::LogLevel::Info);
+  engine::LogDebug("Frame shown {}", 1);
+  engine::SetLogEchoLevel(engine::LogLevel::Debug);
+  engine::LogDebug("Frame shown {}", 2);
+  engine::SetLogEchoLevel(engine::LogLevel::Info);
+  engine::RemoveLogListener(id);
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0], "Frame shown 2");
+}

@@ -1,5 +1,6 @@
 // What the main scene loads into the asset registry: the level, ball and prop
-// templates, the wall materials, the music track and the 185 sound clips.
+// templates, the wall materials, the music track, and a place for each of the 185
+// sound clips, which are read when first played.
 #pragma once
 
 #include <string>

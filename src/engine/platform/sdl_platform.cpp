@@ -48,8 +48,10 @@ double SdlPlatform::Seconds() {
 }
 
 void SdlPlatform::WaitForNextFrame(double frameSeconds) {
-  // A shown window is paced by presenting; a hidden one sleeps the frame away.
-  if (!visible_) std::this_thread::sleep_for(std::chrono::duration<double>(frameSeconds));
+  // A shown window is paced by presenting; a hidden one waits out the frame, or until
+  // an event (the window shown again) comes.
+  if (visible_) return;
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(frameSeconds * 1000.0));
 }
 
 void SdlPlatform::PollEvents(std::vector<InputEvent>& out) {

@@ -16,7 +16,6 @@ namespace engine {
 namespace {
 
 constexpr double kMinFrameSeconds = 1.0 / 60.0;
-// Sleeps overshoot by a millisecond or so; wake a little early and spin the rest.
 
 double NowSeconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -102,7 +101,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 }
 
 Window::Window(std::unique_ptr<Handles> handles, bool paceFrames)
-    : handles_(std::move(handles)), paceFrames_(paceFrames), lastPresentSeconds_(NowSeconds()) {}
+    : handles_(std::move(handles)),
+      paceFrames_(paceFrames),
+      lastPresentSeconds_(NowSeconds()),
+      lastShownSeconds_(lastPresentSeconds_),
+      lastWokenSeconds_(lastPresentSeconds_) {}
 
 Window::~Window() = default;
 
@@ -133,16 +136,23 @@ float Window::Dpi() const {
 
 void Window::Present() {
   SDL_GL_SwapWindow(handles_->window);
-  if (!paceFrames_) return;
-  const double deadline = lastPresentSeconds_ + kMinFrameSeconds;
-  // Sleep, never spin: the kernel wakes us within a fraction of a millisecond.
   double now = NowSeconds();
-  if (now < deadline) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(deadline - now));
-    now = NowSeconds();
+  if (LogDebugOn()) {
+    LogDebug("Frame shown {:.2f} ms after the last, {:.2f} ms of it busy",
+             (now - lastShownSeconds_) * 1000.0, (now - lastWokenSeconds_) * 1000.0);
   }
-  // A frame that ran long starts the next interval from now, not from the missed deadline.
-  lastPresentSeconds_ = now - deadline > kMinFrameSeconds ? now : deadline;
+  lastShownSeconds_ = now;
+  if (paceFrames_) {
+    const double deadline = lastPresentSeconds_ + kMinFrameSeconds;
+    // Sleep, never spin: the kernel wakes us within a fraction of a millisecond.
+    if (now < deadline) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(deadline - now));
+      now = NowSeconds();
+    }
+    // A frame that ran long starts the next interval from now, not from the missed deadline.
+    lastPresentSeconds_ = now - deadline > kMinFrameSeconds ? now : deadline;
+  }
+  lastWokenSeconds_ = now;
 }
 
 void Window::SetTitle(const std::string& title) {

@@ -38,6 +38,8 @@ class Window {
   static constexpr float kDefaultDpi = 96.0f;
 
   // Shows the finished frame, then waits out the rest of the frame when vsync did not.
+  // With debug lines on, logs each frame shown: the time since the last one, and how
+  // much of it was work (drawing and rasterising included) rather than waiting.
   void Present();
   void SetFramePacing(bool on) { paceFrames_ = on; }
   void SetTitle(const std::string& title);
@@ -54,6 +56,8 @@ class Window {
   std::unique_ptr<Handles> handles_;
   bool paceFrames_;
   double lastPresentSeconds_ = 0.0;
+  double lastShownSeconds_ = 0.0;
+  double lastWokenSeconds_ = 0.0;
 };
 
 }  // namespace engine

@@ -85,8 +85,11 @@ void Engine::RunFrame() {
   world_->RunRoutines();
   for (auto& system : systems_) system->Animate(clocks_.delta);
   world_->RunLateUpdates();
-  for (auto& system : systems_) system->Draw();
-  platform_->Present();
+  // Nobody sees a hidden window: the game goes on, but nothing is drawn or shown.
+  if (platform_->Visible()) {
+    for (auto& system : systems_) system->Draw();
+    platform_->Present();
+  }
   world_->EndFrame();
   for (auto& system : systems_) system->EndFrame();
 }

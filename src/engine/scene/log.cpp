@@ -1,17 +1,27 @@
 #include "engine/scene/log.h"
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 
 namespace engine {
 namespace {
 
+LogLevel EchoLevelFromEnvironment() {
+  const char* wanted = std::getenv("QUIBBLY_LOG");
+  return wanted && std::strcmp(wanted, "debug") == 0 ? LogLevel::Debug : LogLevel::Info;
+}
+
 struct LogState {
   std::mutex mutex;
   std::map<int, LogListener> listeners;
   int nextId = 1;
-  LogLevel echoLevel = LogLevel::Info;
+  LogLevel echoLevel = EchoLevelFromEnvironment();
+  // Read without the lock, so that an unwanted debug line costs one load.
+  std::atomic<bool> debugOn = echoLevel == LogLevel::Debug;
 };
 
 LogState& State() {
@@ -21,6 +31,8 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
   switch (level) {
+    case LogLevel::Debug:
+      return "debug";
     case LogLevel::Info:
       return "info";
     case LogLevel::Warning:
@@ -63,6 +75,9 @@ void SetLogEchoLevel(LogLevel level) {
   auto& state = State();
   std::lock_guard lock(state.mutex);
   state.echoLevel = level;
+  state.debugOn = level == LogLevel::Debug;
 }
+
+bool LogDebugOn() { return State().debugOn.load(std::memory_order_relaxed); }
 
 }  // namespace engine

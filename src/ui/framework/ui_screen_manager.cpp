@@ -107,6 +107,7 @@ void UIScreenManager::StepPhaseOne(UIScreenBase* current) {
   if (current) current->SetScreenState(ScreenState::Closed);
   lastMenu_ = currentMenu_;
   currentMenu_ = nextMenu_;
+  engine::LogDebug("Screen {} opening", UIMenusName(currentMenu_));
   if (UIScreenBase* next = CurrentScreen()) next->SetScreenState(ScreenState::Opening);
 }
 
@@ -116,5 +117,6 @@ void UIScreenManager::StepPhaseTwo(UIScreenBase* current) {
   if (current && transitionTimer_ > 0) return;
   transitionTimer_ = 0;
   nextMenu_ = UIMenus::None;
+  engine::LogInfo("Screen {} open", UIMenusName(currentMenu_));
   if (current) current->SetScreenState(ScreenState::Open);
 }

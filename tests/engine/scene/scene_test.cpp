@@ -243,4 +243,33 @@ TEST_F(Scene, LoadingASceneKeepsOnlyWhatWasKept) {
             journal.lines.end());
 }
 
+// A window that the player can hide, and a drawing system that counts its turns.
+struct HideablePlatform : engine::HeadlessPlatform {
+  bool shown = true;
+  int presented = 0;
+  bool Visible() const override { return shown; }
+  void Present() override { ++presented; }
+};
+
+struct CountedDraws : engine::System {
+  int draws = 0;
+  void Draw() override { ++draws; }
+};
+
+TEST(Engine, AHiddenWindowGoesOnWithTheGameButDrawsAndShowsNothing) {
+  auto owned = std::make_unique<HideablePlatform>();
+  HideablePlatform& platform = *owned;
+  engine::Engine engine(std::move(owned));
+  auto& drawing = engine.AddSystem<CountedDraws>();
+  engine.RunFrame();
+  platform.shown = false;
+  engine.RunFrame();
+  engine.RunFrame();
+  platform.shown = true;
+  engine.RunFrame();
+  EXPECT_EQ(drawing.draws, 2);
+  EXPECT_EQ(platform.presented, 2);
+  EXPECT_EQ(engine.GetClocks().frameCount, 4);
+}
+
 }  // namespace
