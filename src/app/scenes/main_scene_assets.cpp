@@ -11,6 +11,7 @@
 #include "core/data.h"
 #include "core/game_files.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_device.h"
 
 namespace app {
 
@@ -25,22 +26,19 @@ bool LoadMainSceneAssets(Assets& assets, std::string& error) {
 
   assets.musicTrack = engine::AudioClip::Load(GameFiles::SoundsDir() + "/music.wav",
                                               engine::AudioClip::Loading::Stream);
-  // Effects are read when first played (a millisecond at most), so that start-up
-  // neither waits for the 185 files nor keeps all of them, some 15 MiB, in memory.
-  assets.sfx.assign(Data::Audio().Length(), nullptr);
-  // A sound set plays the clip of its chosen row through the sound service. A file
-  // that can't be read is reported once, and the row stays silent.
-  DAudioSet::SetSoundOutput(
-      [tried = std::vector<bool>(assets.sfx.size())](int clipIndex, float volume) mutable {
-        auto& clips = Assets::Instance().sfx;
-        if (clipIndex < 0 || clipIndex >= static_cast<int>(clips.size())) return;
-        AudioClipRef& clip = clips[clipIndex];
-        if (!clip && !tried[clipIndex]) {
-          tried[clipIndex] = true;
-          clip = engine::AudioClip::Load(SoundFilePath(clipIndex));
-        }
-        AudioManager::Instance().PlaySound(clip, volume, false, false);
-      });
+  assets.sfx.clear();
+  // The sound device makes room for each effect now rather than when it is first heard.
+  engine::AudioDevice* device = engine::AudioDevice::Current();
+  for (int i = 0; i < Data::Audio().Length(); ++i) {
+    assets.sfx.push_back(engine::AudioClip::Load(SoundFilePath(i)));
+    if (device && assets.sfx.back()) device->MakeRoomFor(*assets.sfx.back());
+  }
+  // A sound set plays the clip of its chosen row through the sound service.
+  DAudioSet::SetSoundOutput([](int clipIndex, float volume) {
+    const auto& clips = Assets::Instance().sfx;
+    if (clipIndex < 0 || clipIndex >= static_cast<int>(clips.size())) return;
+    AudioManager::Instance().PlaySound(clips[clipIndex], volume, false, false);
+  });
   return true;
 }
 

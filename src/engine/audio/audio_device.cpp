@@ -209,6 +209,10 @@ unsigned int AudioDevice::BufferFor(const AudioClip& clip) {
   return buffer;
 }
 
+void AudioDevice::MakeRoomFor(const AudioClip& clip) {
+  if (handles_ && !clip.IsStreamed()) buffers_.try_emplace(clip.Serial(), 0);
+}
+
 void AudioDevice::ForgetClip(std::uint64_t serial) {
   auto it = buffers_.find(serial);
   if (it == buffers_.end()) return;

@@ -49,6 +49,11 @@ class AudioDevice {
   // The same, added to the end of `out`: a frame that reuses `out` allocates nothing.
   void RenderAppend(int frames, std::vector<float>& out);
 
+  // Makes the device's entry for a decoded clip now, so that its first hearing in play
+  // allocates nothing here. The samples still go over when it first plays: a sound
+  // never heard takes no room in the device.
+  void MakeRoomFor(const AudioClip& clip);
+
  private:
   friend class AudioVoice;
   friend class AudioClip;

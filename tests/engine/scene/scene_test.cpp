@@ -9,6 +9,7 @@
 #include "engine/platform/headless_platform.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/log.h"
+#include "engine/scene/time.h"
 
 namespace {
 
@@ -269,7 +270,7 @@ TEST(Engine, AHiddenWindowGoesOnWithTheGameButDrawsAndShowsNothing) {
   engine.RunFrame();
   EXPECT_EQ(drawing.draws, 2);
   EXPECT_EQ(platform.presented, 2);
-  EXPECT_EQ(engine.GetClocks().frameCount, 4);
+  EXPECT_EQ(engine::Time::FrameCount(), 4);
 }
 
 }  // namespace
