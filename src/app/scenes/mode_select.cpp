@@ -24,7 +24,9 @@ constexpr float kTopY = kTop - kRowHeight / 2;
 constexpr float kBottomY = kBottom + kRowHeight / 2;
 constexpr float kDisc = 110;
 constexpr float kBigDisc = 150;
-constexpr float kBand = 95;  // the darker strip with the mode's name and record
+constexpr float kBand = 95;          // the darker strip with the mode's name and record
+constexpr float kTopBand = 125;      // the dailies' strips hold a third row, "new" or the record
+constexpr float kNameInset = 27.5f;  // from the top of a strip to the middle of the name
 constexpr float kNameSize = 22;
 constexpr float kFigureSize = 28;
 constexpr float kBoardButton = 44;  // boards do nothing in this edition: small, in a corner
@@ -57,9 +59,11 @@ void Disc(engine::GameObject& tile, Icon icon, Role role, float size, float y) {
 }
 
 // The darker strip at the foot of a tile: the mode's name over its record.
-engine::GameObject& Band(engine::GameObject& tile, glm::vec2 size, Role role, const char* copyKey) {
-  auto& band = Panel(tile, "Band", Centre(0, -size.y / 2 + kBand / 2), {size.x, kBand}, role);
-  CopyLabel(band.Object(), "Name", copyKey, Centre(0, 20), {size.x - 16, 30}, kNameSize);
+engine::GameObject& Band(engine::GameObject& tile, glm::vec2 size, Role role, const char* copyKey,
+                         float height = kBand) {
+  auto& band = Panel(tile, "Band", Centre(0, -size.y / 2 + height / 2), {size.x, height}, role);
+  CopyLabel(band.Object(), "Name", copyKey, Centre(0, height / 2 - kNameInset), {size.x - 16, 30},
+            kNameSize);
   return band.Object();
 }
 
@@ -126,8 +130,8 @@ void BuildTopRow(Screen& screen) {
   LockFaces marathonFaces = Lockable(marathon, size);
   Disc(*marathonFaces.open, Icon::Infinity, Role::ui_mode2B, kDisc, 65);
   engine::GameObject& marathonBand =
-      Band(*marathonFaces.open, size, Role::ui_mode2B, "mode_endless");
-  screen.marathonDistanceText = Figure(marathonBand, "Best", -18, size);
+      Band(*marathonFaces.open, size, Role::ui_mode2B, "mode_endless", kTopBand);
+  screen.marathonDistanceText = Figure(marathonBand, "Best", 0, size);
   screen.marathonUnocked = marathonFaces.open;
   screen.marathonLocked = marathonFaces.locked;
   screen.marathonLockedText = marathonFaces.progress;
@@ -154,14 +158,15 @@ void BuildTopRow(Screen& screen) {
     engine::GameObject& tile = parts.feel->Object();
     LockFaces faces = Lockable(tile, size);
     Disc(*faces.open, daily.icon, Role::ui_mode3B, kDisc, 65);
-    engine::GameObject& band = Band(*faces.open, size, Role::ui_mode3B, daily.copyKey);
-    auto difficulty = Figure(band, "Difficulty", -18, size);
+    engine::GameObject& band = Band(*faces.open, size, Role::ui_mode3B, daily.copyKey, kTopBand);
+    auto difficulty = Figure(band, "Difficulty", 0, size);
+    const float lastRow = -size.y / 2 + 22;
     auto fresh = Holder(*faces.open, "New", size);
-    CopyLabel(*fresh, "NewText", "common_new", Centre(0, -size.y / 2 + 14), {size.x, 24}, 18,
+    CopyLabel(*fresh, "NewText", "common_new", Centre(0, lastRow), {size.x, 24}, 18,
               Role::ui_panelText);
     auto best = Holder(*faces.open, "Best", size);
     auto record = engine::Handle<engine::ui::Text>(
-        &Label(*best, "Record", "", Centre(0, -size.y / 2 + 14), {size.x, 24}, 18));
+        &Label(*best, "Record", "", Centre(0, lastRow), {size.x, 24}, 18));
     bool challenge = daily.column == 1;
     (challenge ? screen.dailyDifficultyText : screen.dailyEndlessDifficultyText) = difficulty;
     (challenge ? screen.newChallengeContainer : screen.newEndlessContainer) = fresh;
@@ -186,8 +191,9 @@ void BuildTopRow(Screen& screen) {
                                                   Role::ui_mode4B});
   LockFaces minimalFaces = Lockable(minimal, size);
   Disc(*minimalFaces.open, Icon::Next, Role::ui_mode4B, kDisc, 65);
-  engine::GameObject& minimalBand = Band(*minimalFaces.open, size, Role::ui_mode4B, "mode_minimal");
-  screen.minBounceLevelsText = Figure(minimalBand, "Complete", -18, size);
+  engine::GameObject& minimalBand =
+      Band(*minimalFaces.open, size, Role::ui_mode4B, "mode_minimal", kTopBand);
+  screen.minBounceLevelsText = Figure(minimalBand, "Complete", 0, size);
   screen.minimalUnlocked = minimalFaces.open;
   screen.minimalLocked = minimalFaces.locked;
   screen.minimalLockedText = minimalFaces.progress;

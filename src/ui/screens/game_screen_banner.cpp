@@ -107,7 +107,9 @@ void GameScreen::ShowBestScore() {
       title(copy.game_yourBest());
       break;
     case GameType::Switching:
+      // Titled too: else the bounces sit under the title of the mode played before.
       showScore(figures::Plain(ScoreManager::GetBestSurvivalScore()));
+      title(copy.game_yourBest());
       break;
     case GameType::MinimumBounces: {
       SetActive(bestScoreContainer, true);

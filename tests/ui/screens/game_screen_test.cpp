@@ -66,20 +66,24 @@ TEST(GameScreen, TheArenasBannersShowNoBestLeftOverFromTheModePlayedBefore) {
   struct Case {
     const char* name;
     LevelCommon* (*load)();
+    const char* best;
   };
-  for (const Case& arena : {Case{"Survival", &LevelCommon::LoadSurvivalMode},
-                            Case{"ColorMatch", &LevelCommon::LoadColorMatchMode}}) {
+  for (const Case& arena : {Case{"Survival", &LevelCommon::LoadSurvivalMode, "---"},
+                            Case{"Switching", &LevelCommon::LoadSwitchingMode, "0"},
+                            Case{"ColorMatch", &LevelCommon::LoadColorMatchMode, "---"}}) {
     SCOPED_TRACE(arena.name);
     RunScreens game(std::string("game_screen_banner_") + arena.name);
     ScoreManager::SetTimeForSetLevel(FirstSetLevelId(), 24.25f);
     game.Play([] { return LevelCommon::LoadSetLevel(0); });
     ASSERT_EQ(game.Game().yourBestTimeText->GetText(), "00:24");
     ASSERT_EQ(game.Game().yourBestTimeMSText->GetText(), "250");
+    ASSERT_EQ(game.Game().bestScoreTitle->GetText(), "BEST TIME");
 
     UIScreenManager::SwitchScreen(UIMenus::ModeSelect, UIScreenManager::kSwitchTimer);
     game.Seconds(1.2f);
     game.Play(arena.load);
-    EXPECT_EQ(game.Game().yourBestScoreText->GetText(), "---");
+    EXPECT_EQ(game.Game().bestScoreTitle->GetText(), "YOUR BEST");
+    EXPECT_EQ(game.Game().yourBestScoreText->GetText(), arena.best);
     EXPECT_EQ(game.Game().yourBestTimeText->GetText(), "");
     EXPECT_EQ(game.Game().yourBestTimeMSText->GetText(), "");
   }
