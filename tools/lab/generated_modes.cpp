@@ -4,36 +4,29 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <iterator>
 #include <map>
-#include <memory>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/inspection.h"
 #include "content/sheet_daily_challenges.h"
-#include "content/sheet_set_levels.h"
 #include "core/assets.h"
 #include "core/data.h"
 #include "core/game_files.h"
-#include "core/game_settings.h"
-#include "core/score_manager.h"
 #include "engine/platform/json.h"
 #include "engine/platform/trusted_clock.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/random.h"
 #include "engine/scene/service_store.h"
-#include "engine/scene/transform.h"
-#include "gameplay/ball/ball.h"
 #include "gameplay/geometry/line_path_mover.h"
 #include "gameplay/track/level_piece.h"
 #include "gameplay/track/piece_file.h"
 #include "gameplay/track/procedural_level.h"
-#include "tools/lab/course.h"
+#include "tools/lab/opened_save.h"
 #include "tools/lab/simulated_player.h"
+#include "tools/lab/visit.h"
 
 namespace lab {
 namespace {
@@ -41,44 +34,25 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Json;
 
-constexpr double kTapSeconds = 0.1;
 constexpr double kSwitchSeconds = 1.5;  // a cross-fade is one second of UI time
-constexpr double kPollSeconds = 0.1;
-constexpr double kRetapSeconds = 0.5;
-constexpr double kEndButtonsSeconds = 10;  // from a death or a win to a tappable end screen
-constexpr double kLongestLifeSeconds = 3600;
-constexpr int kStuckFrames = 120 * 60;  // so long without reaching a new piece: stuck
-constexpr double kLetGoSeconds = 30;    // a ball left alone falls to a wall well within this
-constexpr int kWayHomeTries = 8;
 // How hard the player goes after the pickups in each life, the first the steady default.
 constexpr float kRetryPulls[] = {0.6f, 1.2f, 0.3f, 2.0f, 0.9f, 1.6f, 0.45f};
 constexpr float kRetryLineErrorUnits = 0.1f;  // and after a death its hand is a little unsteady
 constexpr double kRetryTimingErrorSeconds = 0.02;
-constexpr float kHitReach = 3;  // how far from a dead ball what killed it is looked for
 constexpr int kFlips = static_cast<int>(PieceFlipState::MAX);
-constexpr const char* kFlipNames[kFlips] = {"none", "horizontal", "vertical", "both"};
+static_assert(std::size(kFlipNames) == kFlips);
 
-LevelBase* Track() { return dynamic_cast<LevelBase*>(LevelCommon::CurrentLevel()); }
-
-int FlipOf(const LevelPiece& piece) {
-  return (piece.IsHorizontalFlipped() ? 1 : 0) + (piece.IsVerticalFlipped() ? 2 : 0);
-}
-
-int ActiveObstacles(const LevelPiece& piece) {
-  int active = 0;
-  for (const auto& obstacle : piece.obstacles) {
-    if (obstacle && obstacle.Get()->Object().ActiveInHierarchy()) ++active;
+// A person who died tries it differently the next time: goes after the pickups more or
+// less, and never draws quite the same line twice.
+PlayStyle Retrying(int deaths) {
+  PlayStyle style;
+  style.pickupPull = kRetryPulls[static_cast<std::size_t>(deaths) % std::size(kRetryPulls)];
+  if (deaths > 0) {
+    style.lineErrorUnits = kRetryLineErrorUnits;
+    style.timingErrorSeconds = kRetryTimingErrorSeconds;
+    style.unsteadySeed = static_cast<unsigned>(deaths);
   }
-  return active;
-}
-
-// The live piece that holds the ball, as the track itself finds it at a death.
-LevelPiece* PieceUnderBall(LevelBase& track, glm::vec3 ball) {
-  for (int slot = 0; slot < LevelBase::kLiveSlots; ++slot) {
-    LevelPiece* piece = track.LivePiece(slot);
-    if (piece && piece->IsBallWithin(ball)) return piece;
-  }
-  return track.LivePiece(track.currentBallLiveIndex());
+  return style;
 }
 
 // Every pool piece that the ball reaches, by the flip it stood under, and how often
@@ -104,26 +78,14 @@ class Tally {
     }
   }
 
-  // A new level: its piece indexes count afresh.
-  void NewLevel() { reached_.clear(); }
-  int Furthest() const { return reached_.empty() ? -1 : *reached_.rbegin(); }
-
-  // Looks at the running level; call it after every frame.
-  void Look() {
-    LevelBase* track = Track();
-    if (!track || track->IsPaused()) return;
-    int index = track->currentBallIndexRaw();
-    if (index < 0 || (!track->Endless() && index >= track->levelPiecesCount())) return;
-    if (reached_.count(index)) return;
-    LevelPiece* piece = track->LivePiece(track->currentBallLiveIndex());
-    if (!piece || piece->LivePieceIndex() != index) return;
-    reached_.insert(index);
-    auto found = pool_.find(piece->Object().Name());
+  // Counts a piece that the ball has reached for the first time in its level.
+  void Reached(const LevelPiece& piece) {
+    auto found = pool_.find(piece.Object().Name());
     if (found == pool_.end()) return;  // not a pool piece
     Entry& entry = found->second;
-    int flip = FlipOf(*piece);
+    int flip = FlipOf(piece);
     ++entry.seen[flip];
-    if (ActiveObstacles(*piece) == entry.obstacles) ++entry.allOn[flip];
+    if (ActiveObstacles(piece) == entry.obstacles) ++entry.allOn[flip];
   }
 
   // A piece of a daily challenge as the generator makes it, foreseen from the seed.
@@ -215,244 +177,12 @@ class Tally {
   };
   std::vector<std::string> order_;
   std::map<std::string, Entry> pool_;
-  std::set<int> reached_;
 };
-
-// The player's finger on the menus, and the lives it plays.
-class Visit {
- public:
-  Visit(LabGame& lab, Tally& tally, std::ostream& out) : lab_(lab), tally_(tally), out_(out) {
-    lab_.WatchFrames([this] { tally_.Look(); });
-  }
-  ~Visit() { lab_.WatchFrames(nullptr); }
-
-  std::string Screen() { return app::Inspect(lab_.Game()).screen; }
-  bool Visible(const std::string& name) {
-    for (const auto& button : app::Inspect(lab_.Game()).buttons) {
-      if (button.name == name) return true;
-    }
-    return false;
-  }
-  bool Tap(const std::string& name) {
-    for (const auto& button : app::Inspect(lab_.Game()).buttons) {
-      if (button.name != name) continue;
-      lab_.Press(button.pixels);
-      lab_.Seconds(kTapSeconds);
-      lab_.Release(button.pixels);
-      lab_.Frames(1);
-      return true;
-    }
-    return false;
-  }
-  // Waits, as a person would, until the button shows, then taps it and waits out
-  // the change of screen.
-  bool TapWhenShown(const std::string& name, double atMostSeconds = kEndButtonsSeconds) {
-    for (double waited = 0; waited < atMostSeconds && !Visible(name); waited += kPollSeconds) {
-      lab_.Seconds(kPollSeconds);
-    }
-    if (!Tap(name)) return false;
-    lab_.Seconds(kSwitchSeconds);
-    return true;
-  }
-  // Home from wherever the game stands: its home button, or else the back key.
-  bool GoHome() {
-    for (int i = 0; i < kWayHomeTries; ++i) {
-      if (Screen() == "Home") return true;
-      if (!Tap("OnClickHome")) {
-        lab_.Back();
-        lab_.Frames(1);
-      }
-      lab_.Seconds(kSwitchSeconds);
-    }
-    return Screen() == "Home";
-  }
-  // Taps the end screen's replay until the run is under way again, the game screen
-  // open on a level whose ball is alive: the screen's buttons take taps only once
-  // they have come in.
-  bool Replay() {
-    for (double waited = 0; waited < kEndButtonsSeconds; waited += kRetapSeconds) {
-      LevelCommon* level = LevelCommon::CurrentLevel();
-      if (Screen() == "Game" && level && !level->didBallDie()) return true;
-      if (Screen() == "GameEnd") Tap("OnClickReplay");
-      lab_.Seconds(kRetapSeconds);
-    }
-    return false;
-  }
-  // Draws nothing until the ball dies; false when it is still alive after a while.
-  bool LetTheBallGo() {
-    for (double waited = 0; waited < kLetGoSeconds; waited += kPollSeconds) {
-      LevelCommon* level = LevelCommon::CurrentLevel();
-      if (!level || level->didBallDie()) return level != nullptr;
-      lab_.Seconds(kPollSeconds);
-    }
-    return false;
-  }
-  bool RestartFromPause() {
-    if (!Tap("PauseButtonClicked")) return false;
-    lab_.Seconds(kSwitchSeconds);
-    if (!Tap("RestartClicked")) return false;
-    lab_.Seconds(kPollSeconds);
-    return Screen() == "Game";
-  }
-  bool StartMode(const std::string& tile) {
-    return GoHome() && TapWhenShown("OnClickPlay") && TapWhenShown(tile) && Screen() == "Game";
-  }
-
-  struct Lives {
-    SimulatedPlayer::Outcome outcome = SimulatedPlayer::Outcome::NoLevel;
-    int deaths = 0;
-    int checkpointRestarts = 0;  // lives begun at a checkpoint rather than the start
-    std::set<int> checkpoints;   // the pieces they began on
-  };
-
-  // Plays lives until the level is won, `stop` says enough, or the deaths run out;
-  // after each death the end screen's replay takes the run up at its checkpoint.
-  // With `retryCheckpoints`, each new checkpoint reached is also tried at once from
-  // the pause menu's restart, which in the marathon begins there.
-  Lives Play(int maxDeaths, const std::function<bool()>& stop, bool retryCheckpoints = false) {
-    Lives lives;
-    int checkpoint = -1, retried = -1;
-    for (;;) {
-      // A person who died tries it differently the next time: goes after the pickups
-      // more or less, and never draws quite the same line twice.
-      PlayStyle style;
-      style.pickupPull =
-          kRetryPulls[static_cast<std::size_t>(lives.deaths) % std::size(kRetryPulls)];
-      if (lives.deaths > 0) {
-        style.lineErrorUnits = kRetryLineErrorUnits;
-        style.timingErrorSeconds = kRetryTimingErrorSeconds;
-        style.unsteadySeed = static_cast<unsigned>(lives.deaths);
-      }
-      SimulatedPlayer player(lab_, style);
-      int furthest = tally_.Furthest(), since = 0;
-      bool stuck = false, retry = false;
-      player.StopWhen([&] {
-        if (tally_.Furthest() != furthest) {
-          furthest = tally_.Furthest();
-          since = player.GetHand().Frame();
-        }
-        stuck = player.GetHand().Frame() - since > kStuckFrames;
-        LevelCommon* level = LevelCommon::CurrentLevel();
-        retry = retryCheckpoints && level && level->checkpointPieceIndex() > retried;
-        return stuck || retry || (stop && stop());
-      });
-      lives.outcome = player.Play(kLongestLifeSeconds);
-      if (stuck) lives.outcome = SimulatedPlayer::Outcome::TimeUp;
-      if (retry && !stuck) {
-        retried = LevelCommon::CurrentLevel()->checkpointPieceIndex();
-        if (!RestartFromPause()) {
-          lives.outcome = SimulatedPlayer::Outcome::NoLevel;
-          return lives;
-        }
-        checkpoint = LevelCommon::CurrentLevel()->checkpointPieceIndex();
-        ++lives.checkpointRestarts;
-        lives.checkpoints.insert(checkpoint);
-        continue;
-      }
-      if (lives.outcome == SimulatedPlayer::Outcome::TimeUp) {
-        WritePlace("stuck", player, checkpoint);
-        // A person getting nowhere stops drawing, lets the ball go and tries again; a
-        // ball that waits for a first line that can't be drawn stays stuck.
-        if (!LetTheBallGo()) return lives;
-        lives.outcome = SimulatedPlayer::Outcome::Died;
-      } else if (lives.outcome == SimulatedPlayer::Outcome::Died) {
-        WritePlace("death", player, checkpoint);
-      } else {
-        return lives;
-      }
-      if (++lives.deaths > maxDeaths) return lives;
-      if (!Replay()) {
-        lives.outcome = SimulatedPlayer::Outcome::NoLevel;
-        return lives;
-      }
-      LevelCommon* level = LevelCommon::CurrentLevel();
-      checkpoint = level ? level->checkpointPieceIndex() : -1;
-      if (checkpoint >= 0) {
-        ++lives.checkpointRestarts;
-        lives.checkpoints.insert(checkpoint);
-      }
-    }
-  }
-
- private:
-  // Where the ball died or got stuck: the piece, its flip, and the place in the
-  // piece's own coordinates, as its file gives them; and how the life went.
-  void WritePlace(const char* what, SimulatedPlayer& player, int checkpoint) {
-    LevelBase* track = Track();
-    Ball* ball = track ? track->ball() : nullptr;
-    if (!ball) return;
-    glm::vec3 at = ball->GetTransform().Position();
-    LevelPiece* piece = PieceUnderBall(*track, at);
-    if (!piece) return;
-    glm::vec2 local = piece->GetTransform().InverseTransformPoint(glm::vec2(at));
-    std::vector<std::pair<std::string, Json>> members = {
-        {what, Json::MakeString(piece->Object().Name())},
-        {"index", Json::MakeNumber(piece->LivePieceIndex())},
-        {"flip", Json::MakeString(kFlipNames[FlipOf(*piece)])},
-        {"obstaclesOn", Json::MakeNumber(ActiveObstacles(*piece))},
-        {"at", Json::MakeArray({Json::MakeNumber(local.x), Json::MakeNumber(local.y)})},
-        {"fromCheckpoint", Json::MakeNumber(checkpoint)},
-        {"lines", Json::MakeNumber(player.Lines())},
-        {"lifeSeconds", Json::MakeNumber(player.GetHand().Frame() / 60.0)}};
-    // What it met: the nearest solid edge, in the same coordinates.
-    Contact hit = Course::Capture(*track).Nearest(glm::vec2(at), kHitReach, 0);
-    if (hit.distance < kHitReach) {
-      glm::vec2 edge = piece->GetTransform().InverseTransformPoint(hit.closest);
-      members.emplace_back("hit",
-                           Json::MakeArray({Json::MakeNumber(edge.x), Json::MakeNumber(edge.y)}));
-    }
-    // A stuck ball may be waiting for a first line that the player never draws.
-    if (std::string(what) == "stuck")
-      members.emplace_back("frozen", Json::MakeBool(ball->Frozen()));
-    out_ << Json::MakeObject(std::move(members)).Dump() << std::endl;
-  }
-
-  LabGame& lab_;
-  Tally& tally_;
-  std::ostream& out_;
-};
-
-// A save that has finished the set levels that open the generated modes, as the
-// player's own would be by the time they come to them.
-void OpenTheModes() {
-  const int needed =
-      std::max({GameSettings::LevelsToUnlockMarathon(), GameSettings::LevelsToUnlockDaily(),
-                GameSettings::LevelsToUnlockDailyEndless()});
-  const auto& levels = Data::SetLevels();
-  for (int i = 0; i < needed && i < levels.Length(); ++i) {
-    ScoreManager::SetLevelCompleted(levels.Item(i).id);
-  }
-}
-
-// A fresh data folder of the run's own, below the one given or the temporary one.
-LabOptions RunOptions(const LabOptions& base, const std::string& name) {
-  LabOptions options = base;
-  options.pictures = false;  // nothing to look at, and much quicker without drawing
-  fs::path root =
-      base.game.dataDir.empty() ? fs::temp_directory_path() : fs::path(base.game.dataDir);
-  options.game.dataDir = (root / name).string();
-  std::error_code ignored;
-  fs::remove_all(options.game.dataDir, ignored);
-  fs::create_directories(options.game.dataDir, ignored);
-  return options;
-}
 
 // The local date as the game's own clock reads it.
 std::string Date() {
   engine::CivilTime now = engine::Services().Get<engine::TrustedClock>().NowLocal();
   return fmt::format("{:04}-{:02}-{:02}", now.year, now.month, now.day);
-}
-
-std::unique_ptr<LabGame> Launch(const LabOptions& options, std::ostream& out) {
-  std::string error;
-  auto lab = LabGame::Start(options, error);
-  if (!lab) {
-    out << Json::MakeObject({{"error", Json::MakeString(error)}}).Dump() << "\n";
-    return nullptr;
-  }
-  lab->Seconds(kSwitchSeconds);
-  OpenTheModes();
-  return lab;
 }
 
 double WallSecondsSince(std::chrono::steady_clock::time_point began) {
@@ -512,8 +242,8 @@ bool PlayDay(LabGame& lab, Visit& visit, Tally& tally, std::int64_t ticks, int m
     track.push_back(Json::MakeString(piece.flip == 0 ? piece.piece
                                                      : piece.piece + " " + kFlipNames[piece.flip]));
   }
-  tally.NewLevel();
-  Visit::Lives lives = visit.Play(maxDeaths, nullptr);
+  visit.NewLevel();
+  Visit::Lives lives = visit.Play(maxDeaths, Retrying);
   const bool won = lives.outcome == SimulatedPlayer::Outcome::Won;
   ++played.difficulties[difficulty];
   ++played.days;
@@ -526,7 +256,7 @@ bool PlayDay(LabGame& lab, Visit& visit, Tally& tally, std::int64_t ticks, int m
                            {"checkpointRestarts", Json::MakeNumber(lives.checkpointRestarts)},
                            {"won", Json::MakeBool(won)},
                            {"outcome", Json::MakeString(OutcomeName(lives.outcome))},
-                           {"reached", Json::MakeNumber(tally.Furthest() + 1)},
+                           {"reached", Json::MakeNumber(visit.Furthest() + 1)},
                            {"wallSeconds", Json::MakeNumber(WallSecondsSince(began))},
                            {"track", Json::MakeArray(std::move(track))}})
              .Dump()
@@ -565,11 +295,12 @@ std::vector<std::int64_t> CoverDays(const Tally& tally, std::int64_t after, int 
 }  // namespace
 
 bool Dailies(const LabOptions& base, const DailiesOptions& run, std::ostream& out) {
-  LabOptions options = RunOptions(base, "dailies");
-  auto lab = Launch(options, out);
+  auto lab = Launch(RunOptions(base, "dailies"), out);
   if (!lab) return false;
+  OpenTheGeneratedModes();
   Tally tally;
-  Visit visit(*lab, tally, out);
+  Visit visit(*lab, &out);
+  visit.WhenReached([&tally](LevelPiece& piece) { tally.Reached(piece); });
   const std::int64_t first = engine::Services().Get<engine::TrustedClock>().NowLocalTicks();
   const int maxDeaths = static_cast<int>(run.maxDeaths);
   DaysPlayed consecutive;
@@ -596,11 +327,12 @@ bool Dailies(const LabOptions& base, const DailiesOptions& run, std::ostream& ou
 }
 
 bool Marathon(const LabOptions& base, const MarathonOptions& run, std::ostream& out) {
-  LabOptions options = RunOptions(base, "marathon");
-  auto lab = Launch(options, out);
+  auto lab = Launch(RunOptions(base, "marathon"), out);
   if (!lab) return false;
+  OpenTheGeneratedModes();
   Tally tally;
-  Visit visit(*lab, tally, out);
+  Visit visit(*lab, &out);
+  visit.WhenReached([&tally](LevelPiece& piece) { tally.Reached(piece); });
   auto began = std::chrono::steady_clock::now();
   if (!visit.StartMode("InternalOnClickMarathon")) {
     out << Json::MakeObject({{"error", Json::MakeString("the marathon did not start")}}).Dump()
@@ -609,11 +341,12 @@ bool Marathon(const LabOptions& base, const MarathonOptions& run, std::ostream& 
   }
   const int goal = static_cast<int>(run.pieces);
   auto there = [goal] {
-    LevelBase* track = Track();
+    auto* track = dynamic_cast<LevelBase*>(LevelCommon::CurrentLevel());
     return track && track->currentBallIndexRaw() >= goal;
   };
-  Visit::Lives lives = visit.Play(static_cast<int>(run.maxDeaths), there, run.retryCheckpoints);
-  const int passed = std::max(0, tally.Furthest());  // the pieces behind the ball
+  Visit::Lives lives =
+      visit.Play(static_cast<int>(run.maxDeaths), Retrying, there, run.retryCheckpoints);
+  const int passed = std::max(0, visit.Furthest());  // the pieces behind the ball
   std::vector<Json> checkpoints;
   for (int piece : lives.checkpoints) checkpoints.push_back(Json::MakeNumber(piece));
   out << Json::MakeObject({{"marathon", Json::MakeNumber(goal)},

@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
   auto& rate = cli.AddSubcommand("rate", "Play the set levels with an unsteady hand; deaths");
   rate.AddOption("--first-set", rateOptions.firstSet, "The first set rated, from 1");
   rate.AddOption("--last-set", rateOptions.lastSet, "The last set rated");
+  rate.AddOption("--only", rateOptions.only, "Rate this level alone (id or template name)");
+  rate.AddFlag("--places", rateOptions.places, "A line for each death too, where it happened");
   lab::DailiesOptions dailiesOptions;
   auto& dailies =
       cli.AddSubcommand("dailies", "Play the daily challenge of consecutive days, from --now");

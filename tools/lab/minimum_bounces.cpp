@@ -1,12 +1,7 @@
 #include "tools/lab/minimum_bounces.h"
 
-#include <algorithm>
-
 #include "content/sheet_minimum_bounce_levels.h"
-#include "content/sheet_set_levels.h"
 #include "core/data.h"
-#include "core/game_settings.h"
-#include "core/score_manager.h"
 
 namespace lab {
 namespace {
@@ -25,12 +20,6 @@ const DMinimumBounceLevel* MinimumBounceRow(const std::string& name, int* positi
     return &row;
   }
   return nullptr;
-}
-
-void OpenMinimumBounces() {
-  DataTypes::SheetSetLevels& levels = Data::SetLevels();
-  const int needed = std::min(GameSettings::LevelsToUnlockMinimal(), levels.Length());
-  for (int i = 0; i < needed; ++i) ScoreManager::SetLevelCompleted(levels.Item(i).id);
 }
 
 std::vector<std::string> RoadToMinimumBounceLevel(int position) {

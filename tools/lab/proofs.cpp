@@ -13,6 +13,7 @@
 #include "gameplay/level/level_common.h"
 #include "tools/lab/drive.h"
 #include "tools/lab/minimum_bounces.h"
+#include "tools/lab/opened_save.h"
 #include "tools/lab/pickup_watch.h"
 
 namespace lab {

@@ -1,5 +1,6 @@
 #include "tools/lab/rate.h"
 
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -7,90 +8,106 @@
 #include "content/sheet_set_levels.h"
 #include "core/data.h"
 #include "engine/platform/json.h"
+#include "tools/lab/opened_save.h"
 #include "tools/lab/proofs.h"
 #include "tools/lab/simulated_player.h"
+#include "tools/lab/visit.h"
 
 namespace lab {
 namespace {
 
+using engine::Json;
+
 constexpr int kLevelsPerSet = 12;
 constexpr float kLineErrorUnits = 0.25f;
 constexpr double kTimingErrorSeconds = 0.05;
-constexpr double kLifeSeconds = 180;  // far more than a steady run of any set level takes
+
+// Every life plays for the finish, taking only the pickups on its way (how forgiving
+// the route is), with a hand that shakes its own way.
+PlayStyle UnsteadyHand(int deaths) {
+  PlayStyle style;
+  style.pickupPull = 0;
+  style.lineErrorUnits = kLineErrorUnits;
+  style.timingErrorSeconds = kTimingErrorSeconds;
+  style.unsteadySeed = static_cast<unsigned>(deaths + 1);
+  return style;
+}
+
+struct SetLevel {
+  std::string id, templateName;
+};
 
 struct Rated {
   int deaths = 0;
   bool finished = false;
+  int checkpointRestarts = 0;
 };
 
-// Lives of one level, each from a fresh launch with a hand that shakes differently.
-bool RateLevel(const LabOptions& base, const std::string& level, const RateOptions& rate,
+// The set levels in table order; the tables live in a running game.
+std::vector<SetLevel> SetLevels(const LabOptions& options, std::ostream& out) {
+  std::vector<SetLevel> levels;
+  auto lab = Launch(RunOptions(options, "rate"), out);
+  if (!lab) return levels;
+  for (const auto& row : Data::SetLevels()) levels.push_back({row.id, row.templateName});
+  return levels;
+}
+
+// One level, from a launch of its own over a save that has won every level before
+// it; false when its tile could not be reached.
+bool RateLevel(const LabOptions& options, int position, const RateOptions& rate, std::ostream& out,
                Rated& rated) {
-  LabOptions options = base;
-  options.game.level = level;
-  options.game.windowSize = kProofScreen;
-  options.pictures = false;
-  for (int life = 0; life <= rate.maxDeaths; ++life) {
-    std::string error;
-    auto lab = LabGame::Start(options, error);
-    if (!lab) return false;
-    PlayStyle style;
-    style.pickupPull = 0;  // it plays for the finish: how forgiving the route is
-    style.lineErrorUnits = kLineErrorUnits;
-    style.timingErrorSeconds = kTimingErrorSeconds;
-    style.unsteadySeed = static_cast<unsigned>(life + 1);
-    SimulatedPlayer player(*lab, style);
-    if (player.Play(kLifeSeconds) == SimulatedPlayer::Outcome::Won) {
-      rated.finished = true;
-      return true;
-    }
-    ++rated.deaths;  // a life that ran out of time counts as lost too
-  }
-  return true;
+  auto lab = Launch(RunOptions(options, "rate"), out);
+  if (!lab) return false;
+  OpenSetLevel(position);
+  Visit visit(*lab, rate.places ? &out : nullptr);
+  if (!visit.StartSetLevel(position)) return false;
+  Visit::Lives lives = visit.Play(rate.maxDeaths, UnsteadyHand);
+  rated.finished = lives.outcome == SimulatedPlayer::Outcome::Won;
+  rated.deaths = lives.deaths;
+  rated.checkpointRestarts = lives.checkpointRestarts;
+  return lives.outcome != SimulatedPlayer::Outcome::NoLevel;
+}
+
+double WallSecondsSince(std::chrono::steady_clock::time_point began) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 }
 
 }  // namespace
 
-// The set levels' template names, in order; the tables live in a running game.
-std::vector<std::string> SetLevelNames(const LabOptions& options) {
-  std::vector<std::string> names;
-  std::string error;
-  LabOptions blind = options;
-  blind.pictures = false;
-  auto lab = LabGame::Start(blind, error);
-  if (!lab) return names;
-  DataTypes::SheetSetLevels& rows = Data::SetLevels();
-  for (int i = 0; i < rows.Length(); ++i) names.push_back(rows.Item(i).templateName);
-  return names;
-}
-
-bool Rate(const LabOptions& options, const RateOptions& rate, std::ostream& out) {
-  using engine::Json;
-  const std::vector<std::string> names = SetLevelNames(options);
-  const int count = static_cast<int>(names.size());
+bool Rate(const LabOptions& base, const RateOptions& rate, std::ostream& out) {
+  LabOptions options = base;
+  options.game.level.clear();  // every level is reached through the menus
+  options.game.windowSize = kProofScreen;
+  const std::vector<SetLevel> levels = SetLevels(options, out);
+  const int count = static_cast<int>(levels.size());
   bool ok = count > 0;
   for (int set = static_cast<int>(rate.firstSet); set <= rate.lastSet; ++set) {
     int deaths = 0, finishes = 0, unfinished = 0;
     for (int i = (set - 1) * kLevelsPerSet; i < set * kLevelsPerSet && i < count; ++i) {
-      const std::string& level = names[static_cast<std::size_t>(i)];
+      const SetLevel& level = levels[static_cast<std::size_t>(i)];
+      if (!rate.only.empty() && rate.only != level.id && rate.only != level.templateName) continue;
+      auto began = std::chrono::steady_clock::now();
       Rated rated;
-      if (!RateLevel(options, level, rate, rated)) {
-        out << Json::MakeObject({{"level", Json::MakeString(level)},
-                                 {"error", Json::MakeString("could not start")}})
+      if (!RateLevel(options, i, rate, out, rated)) {
+        out << Json::MakeObject({{"level", Json::MakeString(level.templateName)},
+                                 {"error", Json::MakeString("could not be reached and played")}})
                    .Dump()
-            << "\n";
+            << std::endl;
         ok = false;
         continue;
       }
       deaths += rated.deaths;
       rated.finished ? ++finishes : ++unfinished;
       out << Json::MakeObject({{"set", Json::MakeNumber(set)},
-                               {"level", Json::MakeString(level)},
+                               {"level", Json::MakeString(level.templateName)},
                                {"deaths", Json::MakeNumber(rated.deaths)},
-                               {"finished", Json::MakeBool(rated.finished)}})
+                               {"finished", Json::MakeBool(rated.finished)},
+                               {"checkpointRestarts", Json::MakeNumber(rated.checkpointRestarts)},
+                               {"wallSeconds", Json::MakeNumber(WallSecondsSince(began))}})
                  .Dump()
           << std::endl;
     }
+    if (finishes + unfinished == 0) continue;
     double perFinish = finishes > 0 ? static_cast<double>(deaths) / finishes : -1;
     out << Json::MakeObject({{"set", Json::MakeNumber(set)},
                              {"deaths", Json::MakeNumber(deaths)},

@@ -13,6 +13,7 @@
 #include "engine/platform/json.h"
 #include "tools/lab/drive.h"
 #include "tools/lab/minimum_bounces.h"
+#include "tools/lab/opened_save.h"
 #include "tools/lab/proofs.h"
 #include "tools/lab/simulated_player.h"
 #include "tools/lab/solve.h"

@@ -14,6 +14,7 @@
 #include "tools/lab/drive.h"
 #include "tools/lab/lab_game.h"
 #include "tools/lab/minimum_bounces.h"
+#include "tools/lab/opened_save.h"
 #include "tools/lab/proofs.h"
 #include "tools/lab/simulated_player.h"
 
