@@ -81,11 +81,13 @@ bool Rate(const LabOptions& base, const RateOptions& rate, std::ostream& out) {
   const std::vector<SetLevel> levels = SetLevels(options, out);
   const int count = static_cast<int>(levels.size());
   bool ok = count > 0;
+  int tried = 0;
   for (int set = static_cast<int>(rate.firstSet); set <= rate.lastSet; ++set) {
     int deaths = 0, finishes = 0, unfinished = 0;
     for (int i = (set - 1) * kLevelsPerSet; i < set * kLevelsPerSet && i < count; ++i) {
       const SetLevel& level = levels[static_cast<std::size_t>(i)];
       if (!rate.only.empty() && rate.only != level.id && rate.only != level.templateName) continue;
+      ++tried;
       auto began = std::chrono::steady_clock::now();
       Rated rated;
       if (!RateLevel(options, i, rate, out, rated)) {
@@ -116,6 +118,14 @@ bool Rate(const LabOptions& base, const RateOptions& rate, std::ostream& out) {
                              {"deathsPerFinish", Json::MakeNumber(perFinish)}})
                .Dump()
         << std::endl;
+  }
+  if (!rate.only.empty() && tried == 0) {
+    out << Json::MakeObject(
+               {{"level", Json::MakeString(rate.only)},
+                {"error", Json::MakeString("no set level of these sets is called so")}})
+               .Dump()
+        << std::endl;
+    return false;
   }
   return ok;
 }
