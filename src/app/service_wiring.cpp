@@ -54,7 +54,8 @@ void WireGifRecording() {
 }  // namespace
 
 void WireServices(const GameConfig& config, const LaunchOptions& options) {
-  // On Android the bridge serves when a Java VM runs; without one, the offline stand-in.
+  // On Android the bridge serves when the engine has a Java VM; without one, the offline
+  // stand-in.
   Mumbril::Configure({RuntimeOf(options.platform), &Mumbril::PlatformAndroid::Make});
   GifSharingConfig::Install({options.dataDir, config.gifUploadUrl, config.gifApiKey});
   WireGifRecording();

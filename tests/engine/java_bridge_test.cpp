@@ -10,6 +10,7 @@
 
 #include "engine/platform/java_bridge.h"
 #include "engine/scene/log.h"
+#include "engine/scene/service_store.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ class JavaBridge : public ::testing::Test {
     Call("awaitThreads", JavaReturn::Void);
     return std::get<std::string>(Call("takeCalls", JavaReturn::String));
   }
+  engine::ScopedServiceStore services_;
   std::unique_ptr<engine::JavaClass> library_;
 };
 
@@ -101,6 +103,22 @@ TEST_F(JavaBridge, ACallAfterTheProxyIsGoneReachesNothing) {
   EXPECT_EQ(calls, 1);
 }
 
+#if defined(QUIBBLY_LIBJVM)
+TEST_F(JavaBridge, TheVmServesOnlyTheEnginesThatStartedIt) {
+  std::string error;
+  {
+    engine::ScopedServiceStore later;  // the store of a game started afterwards
+    EXPECT_TRUE(engine::JavaVm::StartedInProcess());
+    EXPECT_FALSE(engine::JavaVm::Running());
+    EXPECT_FALSE(engine::JavaVm::FindClass("mumbril.sdk.Mumbril", error));
+    ASSERT_TRUE(engine::JavaVm::Start(QUIBBLY_LIBJVM, QUIBBLY_JAVA_CLASSES, error)) << error;
+    EXPECT_TRUE(engine::JavaVm::FindClass("mumbril.sdk.Mumbril", error)) << error;
+  }
+  EXPECT_TRUE(engine::JavaVm::Running());
+  EXPECT_EQ(Call("getProfileName", JavaReturn::String), JavaResult(std::string("Pat")));
+}
+#endif
+
 TEST_F(JavaBridge, AMissingClassOrInterfaceIsNone) {
   std::string error;
   EXPECT_FALSE(engine::JavaVm::FindClass("mumbril.sdk.Absent", error));
@@ -113,5 +131,5 @@ TEST_F(JavaBridge, AMissingClassOrInterfaceIsNone) {
 #if defined(__SANITIZE_ADDRESS__)
 // The Java VM's threads can't be stopped for the leak check at exit, so a test process
 // that started one goes without it.
-extern "C" int __lsan_is_turned_off() { return engine::JavaVm::Running() ? 1 : 0; }
+extern "C" int __lsan_is_turned_off() { return engine::JavaVm::StartedInProcess() ? 1 : 0; }
 #endif

@@ -1,6 +1,7 @@
 #include "engine/platform/java_bridge.h"
 
 #include "engine/scene/log.h"
+#include "engine/scene/service_store.h"
 
 #if defined(QUIBBLY_HAS_JNI)
 
@@ -24,8 +25,17 @@ constexpr const char* kHandlerClass = "quibbly/engine/JavaProxyHandler";
 constexpr const char* kInvokeSignature =
     "(Ljava/lang/Object;Ljava/lang/reflect/Method;[Ljava/lang/Object;)Ljava/lang/Object;";
 
+// The process's VM: JNI gives a process one, and no other once it is destroyed. It
+// stays for the objects already made over it, but only an engine that started or
+// adopted it finds classes in it (JavaServes).
 JavaVM* theVm = nullptr;
 std::mutex vmMutex;
+
+// In the store of an engine that has Java. A later engine in the same process is a
+// relaunch, and has none until it starts or adopts the VM itself.
+struct JavaServes {};
+
+bool Serves() { return HasServices() && Services().Find<JavaServes>(); }
 
 // The calling thread's environment; a thread Java never saw is attached for good.
 JNIEnv* Env() {
@@ -353,14 +363,9 @@ std::shared_ptr<JavaProxy> JniClass::MakeProxy(std::string_view interfaceName,
   return std::make_shared<JniProxy>(id, name, global);
 }
 
-}  // namespace
-
-bool JavaVm::Built() { return true; }
-
-bool JavaVm::Start(const std::string& libraryPath, const std::string& classPath,
-                   std::string& error) {
-  std::lock_guard lock(vmMutex);
-  if (theVm) return true;
+// Joins the VM that something else in the process made, or makes it.
+bool CreateOrJoin(const std::string& libraryPath, const std::string& classPath,
+                  std::string& error) {
   void* library = dlopen(libraryPath.c_str(), RTLD_NOW | RTLD_GLOBAL);
   if (!library) {
     error = dlerror();
@@ -388,15 +393,30 @@ bool JavaVm::Start(const std::string& libraryPath, const std::string& classPath,
   return true;
 }
 
+}  // namespace
+
+bool JavaVm::Built() { return true; }
+
+bool JavaVm::Start(const std::string& libraryPath, const std::string& classPath,
+                   std::string& error) {
+  std::lock_guard lock(vmMutex);
+  if (!theVm && !CreateOrJoin(libraryPath, classPath, error)) return false;
+  Services().Get<JavaServes>();
+  return true;
+}
+
 void JavaVm::Adopt(void* vm) {
   std::lock_guard lock(vmMutex);
   theVm = static_cast<JavaVM*>(vm);
+  Services().Get<JavaServes>();
 }
 
-bool JavaVm::Running() { return theVm != nullptr; }
+bool JavaVm::Running() { return theVm && Serves(); }
+
+bool JavaVm::StartedInProcess() { return theVm != nullptr; }
 
 std::unique_ptr<JavaClass> JavaVm::FindClass(std::string_view name, std::string& error) {
-  JNIEnv* env = Env();
+  JNIEnv* env = Running() ? Env() : nullptr;
   if (!env) {
     error = "no Java VM";
     return nullptr;
@@ -425,6 +445,7 @@ bool JavaVm::Start(const std::string&, const std::string&, std::string& error) {
 }
 void JavaVm::Adopt(void*) { LogError("This build has no Java bridge"); }
 bool JavaVm::Running() { return false; }
+bool JavaVm::StartedInProcess() { return false; }
 std::unique_ptr<JavaClass> JavaVm::FindClass(std::string_view, std::string& error) {
   error = "this build has no Java bridge";
   return nullptr;

@@ -41,18 +41,26 @@ class JavaClass {
                                                JavaMethodHandler handler) = 0;
 };
 
+// A process has one Java VM, which can't be stopped; it serves the running engine that
+// started or adopted it, and a later engine (a relaunch) has Java only once it does so
+// again.
 class JavaVm {
  public:
   // Whether this build has the bridge at all.
   static bool Built();
   // Starts a Java VM in this process from the library at `libraryPath` (libjvm.so)
-  // with a class path, or joins the one already started. False and a reason on failure.
+  // with a class path, or joins the one already started, for the running engine.
+  // False and a reason on failure.
   static bool Start(const std::string& libraryPath, const std::string& classPath,
                     std::string& error);
-  // Takes the VM that the Android activity hands over (a JavaVM*).
+  // Takes the VM that the Android activity hands over (a JavaVM*) for the running engine.
   static void Adopt(void* vm);
+  // Whether the running engine has Java.
   static bool Running();
-  // A class by its full name ("mumbril.sdk.Mumbril"); none and a reason when absent.
+  // Whether anything in this process ever started or adopted a VM.
+  static bool StartedInProcess();
+  // A class by its full name ("mumbril.sdk.Mumbril"); none and a reason when absent or
+  // when the running engine has no Java.
   static std::unique_ptr<JavaClass> FindClass(std::string_view name, std::string& error);
 };
 

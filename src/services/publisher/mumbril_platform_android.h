@@ -17,8 +17,8 @@ class Mumbril::PlatformAndroid final : public Mumbril::Platform {
  public:
   static constexpr const char* kClassName = "mumbril.sdk.Mumbril";
 
-  // The bridge when a Java VM runs and has the library; none otherwise (the offline
-  // stand-in then serves). Fits `Mumbril::Setup::makeAndroidBridge`.
+  // The bridge when the running engine has a Java VM with the library; none otherwise
+  // (the offline stand-in then serves). Fits `Mumbril::Setup::makeAndroidBridge`.
   static std::unique_ptr<Mumbril::Platform> Make();
   // Registers the volume callback with the library.
   explicit PlatformAndroid(std::unique_ptr<engine::JavaClass> library);

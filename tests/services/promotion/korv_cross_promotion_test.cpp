@@ -134,10 +134,13 @@ TEST(CrossPromotion, APictureOfNoOrAbsurdSizeOrAFailedDownloadIsNoBanner) {
     Plain().Set(Korv_CrossPromotion::kFirstRequestKey, "1");
     Korv_CrossPromotion::CreateCrossPromotion();
     ASSERT_TRUE(launch.FramesUntil([&] { return !launch.server.Heard().empty(); }));
+    // The reply comes in on the server's time, not in a count of frames; once it is in,
+    // the banner is given up and its view time stored.
+    ASSERT_TRUE(
+        launch.FramesUntil([] { return !Plain().Get(Korv_CrossPromotion::kViewTimeKey).empty(); }));
     launch.game.Frames(40);
     EXPECT_FALSE(Korv_CrossPromotion::IsBannerOpen());
     EXPECT_FLOAT_EQ(engine::Time::Scale(), 1);
-    EXPECT_FALSE(Plain().Get(Korv_CrossPromotion::kViewTimeKey).empty());
     EXPECT_FALSE(Korv_CrossPromotion::Instance()->bannerImage);
   }
 }

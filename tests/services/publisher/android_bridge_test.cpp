@@ -13,6 +13,8 @@
 #include "services/log_lines.h"
 #include "services/publisher/mumbril.h"
 #include "services/publisher/mumbril_platform_android.h"
+#include "services/publisher/mumbril_platform_offline.h"
+#include "support/headless_game.h"
 
 namespace {
 
@@ -227,6 +229,12 @@ struct JavaLibrary : ::testing::Test {
     Mumbril::Configure(
         {.platform = Mumbril::RuntimePlatform::Android, .makeAndroidBridge = &Android::Make});
   }
+  // The library's volumes are its own, and outlast each test; every test starts at full.
+  void TearDown() override {
+    if (!probe) return;
+    probe->CallStatic("setMusicVolume", JavaReturn::Void, std::vector<JavaArg>{1.0f});
+    probe->CallStatic("setSoundFxVolume", JavaReturn::Void, std::vector<JavaArg>{1.0f});
+  }
   void AwaitLibraryThreads() { probe->CallStatic("awaitThreads", JavaReturn::Void, {}); }
 
   engine::ScopedServiceStore services;
@@ -269,6 +277,28 @@ TEST_F(JavaLibrary, ProfileEditsAndVolumeChangesComeBackOnTheMainThread) {
   EXPECT_EQ(heard, std::vector<float>{0.5f});
   Mumbril::SetGameMusicVolume(1.0f);
 }
+
+// The process keeps its Java VM, but a game started later is a relaunch that was handed
+// none: its publisher is the offline one, its volumes are its own data folder's, and its
+// adverts complete at once rather than on the library's threads.
+TEST_F(JavaLibrary, AGameStartedAfterwardsSeesNeitherTheLibraryNorTheVolumesSetThere) {
+  Mumbril::SetGameMusicVolume(0.0f);
+  Mumbril::SetGameSoundFxVolume(0.0f);
+  {
+    test_support::TempFolder folder("after-the-library");
+    auto game = test_support::StartHeadlessGame(folder.Path());
+    ASSERT_TRUE(game);
+    EXPECT_FALSE(engine::JavaVm::Running());
+    EXPECT_NE(dynamic_cast<Mumbril::PlatformOffline*>(&Mumbril::Instance()), nullptr);
+    EXPECT_EQ(Mumbril::GameMusicVolume(), 1.0f);
+    EXPECT_EQ(Mumbril::GameSoundFxVolume(), 1.0f);
+    bool completed = false;
+    Mumbril::ShowAd("replay", [&] { completed = true; });
+    EXPECT_TRUE(completed);
+  }
+  EXPECT_TRUE(engine::JavaVm::Running()) << "the engine that started the VM still has it";
+  EXPECT_EQ(Mumbril::GameMusicVolume(), 0.0f);
+}
 #endif
 
 }  // namespace
@@ -276,5 +306,5 @@ TEST_F(JavaLibrary, ProfileEditsAndVolumeChangesComeBackOnTheMainThread) {
 #if defined(__SANITIZE_ADDRESS__)
 // The Java VM's threads can't be stopped for the leak check at exit, so a test process
 // that started one goes without it.
-extern "C" int __lsan_is_turned_off() { return engine::JavaVm::Running() ? 1 : 0; }
+extern "C" int __lsan_is_turned_off() { return engine::JavaVm::StartedInProcess() ? 1 : 0; }
 #endif
