@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "core/game_settings.h"
+#include "services/log_lines.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -22,6 +23,17 @@ TEST(Game, WhatOneLaunchSavesTheNextReadsBack) {
   ASSERT_TRUE(game);
   EXPECT_EQ(GameSettings::GetPrefs("TotalBounces", 0), 41);
   EXPECT_TRUE(std::filesystem::exists(folder.Path() / "prefs.db"));
+}
+
+// A tween that finds no canvas group on its widget says so; every widget that the
+// game builds with a tween carries one, so a launch says nothing of the kind.
+TEST(Game, EveryTweenedWidgetCarriesTheCanvasGroupItsTweenLooksFor) {
+  test_support::TempFolder folder("canvas-groups");
+  LogLines log;
+  auto game = test_support::StartHeadlessGame(folder.Path());
+  ASSERT_TRUE(game);
+  game->Step();
+  EXPECT_EQ(log.CountContaining("does not have a canvas group"), 0);
 }
 
 TEST(Game, ABadSettingsFileIsNamedInTheError) {

@@ -29,6 +29,11 @@ class LogLines {
       return std::string_view(line.second).starts_with(start);
     }));
   }
+  int CountContaining(std::string_view part) const {
+    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const auto& line) {
+      return line.second.find(part) != std::string::npos;
+    }));
+  }
   bool Has(engine::LogLevel level, std::string_view text) const {
     return std::find(lines_.begin(), lines_.end(), std::pair(level, std::string(text))) !=
            lines_.end();

@@ -48,10 +48,7 @@ engine::Handle<engine::GameObject> Hold(engine::ui::RectTransform& rect) {
 engine::Handle<engine::GameObject> Hold(SvgImage& image) { return image.Object().GetHandle(); }
 
 // A grow-and-settle flash that plays only when asked.
-TweenableElement& AddFlash(engine::GameObject& object) {
-  object.AddComponent<engine::ui::CanvasGroup>();  // the tween looks for one, used or not
-  return Flash(object, kFlashScale);
-}
+TweenableElement& AddFlash(engine::GameObject& object) { return Flash(object, kFlashScale); }
 
 // A group of widgets with a canvas group of its own, filling its parent.
 engine::ui::CanvasGroup& Layer(engine::GameObject& parent, std::string name,

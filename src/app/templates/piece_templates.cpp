@@ -285,13 +285,7 @@ void Hint(engine::GameObject& root, const PieceFile& file) {
   if (!file.hasHint) return;
   engine::GameObject& hint = root.CreateChild("Tutorial");
   TutorialTemplate().build(hint);
-  auto place = [&](const char* name, glm::vec2 at) {
-    if (engine::GameObject* point = hint.Find(name))
-      point->GetTransform().SetLocalPosition(glm::vec3(at, 0));
-  };
-  place("PointStart", file.hint.start);
-  place("PointA", file.hint.a);
-  place("PointB", file.hint.b);
+  PlaceTutorial(hint, file.hint.start, file.hint.a, file.hint.b);
 }
 
 void Build(engine::GameObject& root, const PieceFile& file) {

@@ -1,5 +1,9 @@
 #include "app/templates/prop_templates.h"
 
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <cmath>
 #include <memory>
 
 #include "app/templates/backdrop_art.h"
@@ -38,18 +42,23 @@ constexpr float kCoinRadius = 0.55f;
 constexpr float kBandWidth = 1.2f;    // the finish line's chequered band
 constexpr float kCheckerSize = 0.6f;  // world units a square
 constexpr int kCheckerArtPixels = 64;
-constexpr float kHintLength = 5;  // the tutorial's line, in world units
-constexpr float kHintWidth = 0.3f;
+constexpr float kHintWidth = 0.3f;  // the tutorial's line, in world units
+// The finger's path until a piece places it: under the waiting ball, towards the track.
+constexpr glm::vec2 kHintStart{2.5f, -1.5f};
+constexpr glm::vec2 kHintA{-0.5f, -2.2f};
+constexpr glm::vec2 kHintB{4, -4};
+constexpr glm::vec2 kFingerSize{0.9f, 1.5f};
+constexpr glm::vec2 kFingertip{0.44f, 0.96f};  // the art's pivot: the hand points from here
 constexpr glm::ivec2 kHintArtPixels{256, 32};
 constexpr float kCameraSize = 10;     // half the view's height, in world units
 constexpr float kBackdropDepth = 50;  // behind everything the camera sees
 constexpr float kBackdropSize = 200;  // covers the widest screens at any zoom
 
 engine::SpriteRenderer& Sprite(engine::GameObject& parent, const char* name, const char* art,
-                               glm::vec2 size, int order) {
+                               glm::vec2 size, int order, glm::vec2 pivot = glm::vec2(0.5f)) {
   engine::GameObject& object = parent.CreateChild(name);
   auto& sprite = object.AddComponent<engine::SpriteRenderer>();
-  sprite.SetArt(PropArt(art), size);
+  sprite.SetArt(PropArt(art), size, pivot);
   sprite.SetSortingOrder(order);
   return sprite;
 }
@@ -162,21 +171,34 @@ engine::Template TutorialTemplate() {
             hint.pointStart = &root.CreateChild("PointStart");
             hint.pointA = &root.CreateChild("PointA");
             hint.pointB = &root.CreateChild("PointB");
-            hint.pointStart->GetTransform().SetLocalPosition(glm::vec2(2, -4));
-            hint.pointA->GetTransform().SetLocalPosition(glm::vec2(-2, -2));
-            hint.pointB->GetTransform().SetLocalPosition(glm::vec2(3, -3));
-            hint.finger = &Sprite(root, "Finger", "finger", glm::vec2(0.9f, 1.5f), 5).Object();
+            hint.finger = &Sprite(root, "Finger", "finger", kFingerSize, 5, kFingertip).Object();
             engine::GameObject& line = root.CreateChild("Line");
-            // Dashes that march along as the hint draws its line; the art holds five
-            // dashes over eight times its height, so the 5 by 0.3 line holds ten.
-            line.AddComponent<engine::MeshFilter>().SetSharedMesh(
-                Quad({kHintLength, kHintWidth}, {kHintLength / (8 * kHintWidth), 1}));
+            line.AddComponent<engine::MeshFilter>();
             auto material = std::make_shared<engine::Material>();
             material->SetMainTexture(RepeatingArt("hint_line", kHintArtPixels));
             line.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
-            line.GetTransform().SetLocalPosition(glm::vec2(0.5f, -2.5f));
             hint.line = &line;
+            PlaceTutorial(root, kHintStart, kHintA, kHintB);
           }};
+}
+
+void PlaceTutorial(engine::GameObject& hint, glm::vec2 start, glm::vec2 a, glm::vec2 b) {
+  Tutorial* tutorial = hint.GetComponent<Tutorial>();
+  if (!tutorial) return;
+  tutorial->pointStart->GetTransform().SetLocalPosition(start);
+  tutorial->pointA->GetTransform().SetLocalPosition(a);
+  tutorial->pointB->GetTransform().SetLocalPosition(b);
+  // The line lies from A to B and is revealed from A, as the finger draws it. Its
+  // dashes repeat in the texture, not the mesh, since the reveal reads the mesh's
+  // 0 to 1 along the line; the art holds five dashes over eight times its height.
+  engine::GameObject& line = *tutorial->line;
+  glm::vec2 along = b - a;
+  float length = glm::length(along);
+  line.GetTransform().SetLocalPosition((a + b) / 2.0f);
+  line.GetTransform().SetLocalRotation(glm::degrees(std::atan2(along.y, along.x)));
+  line.GetComponent<engine::MeshFilter>()->SetSharedMesh(Quad({length, kHintWidth}, {1, 1}));
+  line.GetComponent<engine::MeshRenderer>()->SharedMaterial()->SetTextureScale(
+      "_MainTex1", {length / (8 * kHintWidth), 1});
 }
 
 engine::Template GameCameraTemplate() {

@@ -311,6 +311,7 @@ SvgImage& Picture(engine::GameObject& parent, Icon icon, Place place, float size
 }
 
 TweenableElement& Flash(engine::GameObject& object, float fromScale) {
+  object.AddComponent<engine::ui::CanvasGroup>();  // the tween looks for one, used or not
   auto& flash = object.AddComponent<TweenableElement>();
   flash.playOnEnable = false;
   flash.playOnScreenTransition = false;

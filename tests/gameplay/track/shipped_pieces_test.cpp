@@ -79,6 +79,25 @@ TEST(ShippedPieces, ABallRestartingAtTheStartHasRoomToFallBeforeAnything) {
   }
 }
 
+// A newcomer copies the hint: it must stay in the open, pass under the waiting ball
+// and slope down towards the track, so that the first bounce carries the ball on.
+TEST(ShippedPieces, TheStartHintDrawsUnderTheBallTowardsTheTrackClearOfTheWalls) {
+  constexpr float kClearOfWalls = 0.3f;
+  for (const auto& [name, piece] : shipped::Pieces()) {
+    if (!piece.hasHint) continue;
+    const PieceFile::Hint& hint = piece.hint;
+    glm::vec2 ball = piece.StartPoint();
+    for (glm::vec2 p : {hint.start, hint.a, hint.b}) {
+      EXPECT_TRUE(shipped::BallFits(piece, p, kClearOfWalls))
+          << name << ": the hint's finger goes over a wall at (" << p.x << ", " << p.y << ")";
+    }
+    EXPECT_LT(hint.a.x, ball.x) << name;
+    EXPECT_GT(hint.b.x, ball.x) << name;
+    EXPECT_LT(hint.a.y, ball.y - kBallRadius) << name;
+    EXPECT_LT(hint.b.y, hint.a.y) << name << ": a line rising to the right sends the ball back";
+  }
+}
+
 TEST(ShippedPieces, EveryPoolPieceOffersACoinPlaceTheBallCanReach) {
   for (const auto& [name, piece] : shipped::Pieces()) {
     if (!IsTrack(piece)) continue;
