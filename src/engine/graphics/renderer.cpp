@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/render_texture.h"
@@ -29,8 +30,9 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
       !detail::BuildLayered(state->layered, error)) {
     return nullptr;
   }
-  const std::uint8_t white[4] = {255, 255, 255, 255};
-  state->white = Texture::FromPixels({1, 1}, white);
+  // Three pixels a side, not one, so that it is the same kind of texture as the art.
+  const std::vector<std::uint8_t> white(3 * 3 * 4, 255);
+  state->white = Texture::FromPixels({3, 3}, white);
 
   glGenVertexArrays(1, &state->vao);
   glGenBuffers(1, &state->vbo);

@@ -51,8 +51,13 @@ void Renderer::State::Apply(const Batch& batch) {
   auto value = [&](Property property) { return m.Get(property); };
   glUniform4fv(p.color, 1, glm::value_ptr(value(Property::Color).vector));
   glUniform4fv(p.st1, 1, glm::value_ptr(value(Property::MainTex1).scaleOffset));
-  for (int slot = batch.textureCount - 1; slot >= 0; --slot) {
-    const Texture* texture = batch.textures[static_cast<std::size_t>(slot)];
+  // The slots program reads all its samplers, and the software rasteriser builds a new
+  // version of it for each new mix of their texture kinds, which takes a tenth of a
+  // second: the unused slots hold the white texture, so what they held before counts not.
+  const int bound = &p == &unlitSlots ? detail::kTextureSlots : batch.textureCount;
+  for (int slot = bound - 1; slot >= 0; --slot) {
+    const Texture* texture =
+        slot < batch.textureCount ? batch.textures[static_cast<std::size_t>(slot)] : nullptr;
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
     glBindTexture(GL_TEXTURE_2D, texture ? texture->GlName() : white->GlName());
   }

@@ -19,6 +19,8 @@ bool FarFrom(glm::ivec2 have, glm::ivec2 want) {
   return false;
 }
 
+bool PowerOfTwo(int side) { return side > 0 && (side & (side - 1)) == 0; }
+
 }  // namespace
 
 std::optional<SvgTexture> SvgTexture::Load(const std::string& path, std::string& error) {
@@ -48,6 +50,11 @@ const Texture* SvgTexture::At(glm::ivec2 pixels) {
   if (broken_) return current_;
   std::string error;
   auto image = RasteriseSvg(source_, pixels, error);
+  // A side of a power of two is a new kind of texture to the software rasteriser, which
+  // then builds its shader anew; a pixel more keeps every picture of one kind.
+  if (image && (PowerOfTwo(image->size.x) || PowerOfTwo(image->size.y))) {
+    if (auto wider = RasteriseSvg(source_, pixels + 1, error)) image = std::move(wider);
+  }
   if (!image) {
     LogError("{} ({})", error, name_);
     broken_ = true;

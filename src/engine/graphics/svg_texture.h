@@ -38,7 +38,7 @@ class SvgTexture {
   static constexpr float kResizeRatio = 1.25f;
   // Squeezed art (a coin edge-on) is drawn from a picture at least this wide, which
   // the graphics card shrinks; far smaller ones come out as noise.
-  static constexpr int kSmallestSide = 8;
+  static constexpr int kSmallestSide = 9;
 
  private:
   std::vector<std::uint8_t> source_;

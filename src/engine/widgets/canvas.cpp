@@ -92,6 +92,7 @@ void Canvas::DrawGraphic(Renderer& renderer, Graphic& graphic, float alpha, int 
   if (mesh.indices.empty()) return;
   const glm::mat3& toWorld = graphic.Object().GetTransform().LocalToWorld();
   scratchVertices_.clear();
+  bool seen = false;
   for (const Vertex& vertex : mesh.vertices) {
     Vertex placed = vertex;
     placed.position = glm::vec2(toWorld * glm::vec3(vertex.position, 1.0f));
@@ -100,8 +101,12 @@ void Canvas::DrawGraphic(Renderer& renderer, Graphic& graphic, float alpha, int 
       colour.a *= alpha;
       placed.color = PackColor(colour);
     }
+    seen = seen || UnpackColor(placed.color).a > 0;
     scratchVertices_.push_back(placed);
   }
+  // A clear graphic (a scroll view's touch area) only takes touches: blending it would
+  // cost every pixel it covers and change none.
+  if (!seen) return;
   UITextStore& text = Services().Get<UITextStore>();
   DrawSettings settings{.layer = SortingLayer(), .order = order, .feather = false};
   for (const UIMeshSection& section : mesh.sections) {

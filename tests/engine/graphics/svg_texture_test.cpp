@@ -39,6 +39,17 @@ TEST_F(SvgTextureTest, RasterisesAtTheShownSizeAndAgainOnlyAfterABigChange) {
   EXPECT_EQ(edgeOn->Size().x, SvgTexture::kSmallestSide);
 }
 
+// A side of a power of two would make the software rasteriser build its shader anew
+// for that kind of texture, in the middle of play: such a picture comes a pixel wider.
+TEST_F(SvgTextureTest, PicturesKeepOffPowersOfTwo) {
+  SvgTexture art(std::vector<std::uint8_t>(kSquare.begin(), kSquare.end()), "square");
+  for (int side : {16, 32, 64, 256}) {
+    const Texture* picture = art.At({side, side});
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Size(), glm::ivec2(side + 1)) << side;
+  }
+}
+
 // A glow stretched tall: the picture keeps the art's own shape, shorter than asked,
 // and must still serve the next frame's same request rather than be made again.
 TEST_F(SvgTextureTest, ArtShownInAnotherShapeThanItsOwnIsMadeOnce) {

@@ -63,6 +63,19 @@ TEST_F(CanvasDrawingTest, DrawsLaterSiblingsOverEarlierOnesAndSkipsFadedGroups) 
   EXPECT_EQ(PixelAt(shown, 5, 5).r, 0);
 }
 
+// A clear image (a scroll view's touch area over the whole screen) is not sent to be
+// blended, yet still takes the touches.
+TEST_F(CanvasDrawingTest, AClearImageIsNotDrawnButStillTakesTouches) {
+  Widget("Back", {0, 0}, {400, 400}).AddComponent<engine::ui::Image>().SetColor({1, 0, 0, 1});
+  auto& clear = Widget("TouchArea", {0, 0}, {400, 400}).AddComponent<engine::ui::Image>();
+  clear.SetColor(glm::vec4(0));
+  TheRenderer().ResetStats();
+  engine::Image image = Draw();
+  EXPECT_EQ(TheRenderer().Stats().triangles, 2);
+  EXPECT_GT(PixelAt(image, 160, 90).r, 250);
+  EXPECT_EQ(canvas->Raycast({160, 90}), &clear);
+}
+
 TEST_F(CanvasDrawingTest, DrawsTextFromTheGlyphAtlas) {
   REQUIRE_FONT(test_fonts::Latin());
   auto& text = Widget("Title", {0, 0}, {1000, 300}).AddComponent<engine::ui::Text>();
