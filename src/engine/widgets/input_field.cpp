@@ -37,14 +37,8 @@ void InputField::SetTextComponent(Text* label) {
   Show();
 }
 
-void InputField::SetPlaceholder(Graphic* placeholder) {
-  placeholder_ = placeholder;
-  Show();
-}
-
 void InputField::Show() {
   if (Text* label = label_.Get()) label->SetText(text_);
-  if (Graphic* placeholder = placeholder_.Get()) placeholder->SetEnabled(text_.empty());
 }
 
 void InputField::ActivateInputField() {

@@ -1,6 +1,5 @@
 // A one-line text field: tap it to type, tap elsewhere or press back to finish. What
-// is typed goes into its text (up to the character limit), a label shows it, and a
-// placeholder shows while it is empty.
+// is typed goes into its text (up to the character limit), and a label shows it.
 #pragma once
 
 #include <string>
@@ -26,7 +25,6 @@ class InputField : public Component, public PointerClickHandler {
   void SetInteractable(bool interactable) { interactable_ = interactable; }
 
   void SetTextComponent(Text* label);
-  void SetPlaceholder(Graphic* placeholder);
 
   bool IsFocused() const { return focused_; }
   void ActivateInputField();
@@ -49,7 +47,6 @@ class InputField : public Component, public PointerClickHandler {
   bool interactable_ = true;
   bool focused_ = false;
   Handle<Text> label_;
-  Handle<Graphic> placeholder_;
   UIEvent<const std::string&> onValueChanged_;
   UIEvent<const std::string&> onEndEdit_;
 };

@@ -1,5 +1,5 @@
 // The clip preview of the pause overlay and the game-end screen: plays the recording,
-// or shows a tinted placeholder with the recording switch when there is none, logs
+// or shows a tinted frame with the recording switch when there is none, logs
 // the switch, and holds an upload of a saved clip to the GIF hosting service (which
 // nothing starts yet).
 #pragma once
