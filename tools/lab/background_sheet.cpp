@@ -3,7 +3,6 @@
 #include <glm/common.hpp>
 
 #include <cstring>
-#include <sstream>
 #include <vector>
 
 #include "content/d_theme.h"
@@ -20,6 +19,7 @@
 #include "gameplay/camera/background.h"
 #include "gameplay/level/level_common.h"
 #include "tools/lab/character_sheet.h"
+#include "tools/lab/theme_list.h"
 
 namespace lab {
 namespace {
@@ -67,12 +67,7 @@ bool BackgroundSheet(LabGame& lab, const std::string& prefix, const std::string&
   HideCanvases(world);
   level->ball()->Hide();
   std::vector<const DTheme*> chosen;
-  std::istringstream names(themes);
-  for (std::string name; std::getline(names, name, ',');) {
-    const DTheme* theme = Data::Themes().Item(name);
-    if (!theme) return false;
-    chosen.push_back(theme);
-  }
+  if (!ChosenThemes(themes, chosen)) return false;
   if (chosen.empty()) chosen.push_back(&DTheme::Current());
   const int count = Data::Backgrounds().Length();
   const int rows = (count + kColumns - 1) / kColumns;

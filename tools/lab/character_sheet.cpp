@@ -19,6 +19,7 @@
 #include "engine/widgets/canvas.h"
 #include "gameplay/ball/ball.h"
 #include "tools/lab/drive.h"
+#include "tools/lab/theme_list.h"
 
 namespace lab {
 namespace {
@@ -87,12 +88,7 @@ bool CharacterSheet(LabGame& lab, const std::string& prefix, const std::string& 
   engine::World& world = lab.Engine().GetWorld();
   HideCanvases(world);
   std::vector<const DTheme*> chosen;
-  std::istringstream names(themes);
-  for (std::string name; std::getline(names, name, ',');) {
-    const DTheme* theme = Data::Themes().Item(name);
-    if (!theme) return false;
-    chosen.push_back(theme);
-  }
+  if (!ChosenThemes(themes, chosen)) return false;
   if (chosen.empty()) {
     for (const DTheme& theme : Data::Themes()) chosen.push_back(&theme);
   }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <sstream>
 #include <vector>
 
 #include "content/d_theme.h"
@@ -23,6 +22,7 @@
 #include "gameplay/level/level_common.h"
 #include "gameplay/props/pickup.h"
 #include "tools/lab/character_sheet.h"
+#include "tools/lab/theme_list.h"
 
 namespace lab {
 namespace {
@@ -187,12 +187,7 @@ bool EffectSheet(LabGame& lab, const std::string& prefix, const std::string& the
   if (!lab.Game().Graphics() || !level) return false;
   const std::string levelName = level->LevelName();
   std::vector<const DTheme*> chosen;
-  std::istringstream names(themes);
-  for (std::string name; std::getline(names, name, ',');) {
-    const DTheme* theme = Data::Themes().Item(name);
-    if (!theme) return false;
-    chosen.push_back(theme);
-  }
+  if (!ChosenThemes(themes, chosen)) return false;
   if (chosen.empty()) chosen.push_back(&DTheme::Current());
   const int columns = static_cast<int>(std::size(kFrameSeconds));
   const int rows = static_cast<int>(std::size(kRows));
