@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/game.h"
+#include "content/sheet_links.h"
 #include "core/assets.h"
 #include "core/audio_manager.h"
 #include "core/data.h"
@@ -119,9 +120,13 @@ void Main::OnRewardVideoOpen(bool open) {
   if (!open) UIScreenManager::LockUIInput(false);
 }
 
+void Main::OpenExternalURL(const DataTypes::Links& link) { OpenExternalURL(link.url); }
+
 void Main::OpenExternalURL(const std::string& url) {
   Data::Analytics().ExternalLink().LogEvent(1, {}, {}, url);
-  engine::Engine::Current().GetPlatform().OpenUrl(url);
+  if (!engine::Engine::Current().GetPlatform().OpenUrl(url)) {
+    engine::LogWarning("Nothing could open the link {}", url);
+  }
 }
 
 void PreGameLoader::Start() { GetWorld().LoadScene(app::kMainScene); }
