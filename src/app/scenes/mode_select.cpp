@@ -293,13 +293,24 @@ void BuildModeSelectScreen(engine::GameObject& ui) {
   BuildSetLevelsTile(screen);
   BuildTopRow(screen);
   BuildBottomRow(screen);
-  // The countdown to the next day stands over the two daily tiles, in the strip above
-  // the tiles: the footer is drawn over the screens, so it can't go there.
+  // "New daily levels in" and the countdown to the next day stand over the two daily
+  // tiles, in the strip above the tiles: the footer is drawn over the screens, so they
+  // can't go there. The title ends where the time begins, a little right of the middle.
   constexpr float kCountdownHeight = 34;
+  constexpr float kTimeWidth = 130;
+  const float stripLeft = TopX(1) - kTopWidth / 2;
+  const float stripRight = TopX(2) + kTopWidth / 2;
+  const float split = stripRight - kTimeWidth - 90;
+  const float y = kTop + kCountdownHeight / 2 + 2;
+  UIText& title = CopyLabel(screen.Object(), "DailyTimeRemainingTitle", "mode_newDailyLevelsIn",
+                            Centre((stripLeft + split) / 2, y),
+                            {split - stripLeft, kCountdownHeight}, kNameSize, Role::ui_panelText2);
+  title.SetAlignment(engine::HorizontalAlign::Right, engine::VerticalAlign::Middle);
   screen.dailyTimeRemainingText =
-      &Label(screen.Object(), "DailyTimeRemaining", "",
-             Centre((TopX(1) + TopX(2)) / 2, kTop + kCountdownHeight / 2 + 2),
-             {2 * kTopWidth + kGap, kCountdownHeight}, kFigureSize, Role::ui_panelText);
+      &Label(screen.Object(), "DailyTimeRemaining", "", Centre(split + 10 + kTimeWidth / 2, y),
+             {kTimeWidth, kCountdownHeight}, kFigureSize, Role::ui_panelText);
+  screen.dailyTimeRemainingText->SetAlignment(engine::HorizontalAlign::Left,
+                                              engine::VerticalAlign::Middle);
 }
 
 }  // namespace app
