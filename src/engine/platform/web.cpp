@@ -96,6 +96,9 @@ struct WebSystem::Impl {
   std::unique_ptr<CURLM, MultiDeleter> multi;
   std::vector<Transfer> transfers;
 
+  // The library starts with the first request, not with the game: starting it loads the
+  // certificate stores and the ciphers, some megabytes that a game offline never needs.
+  bool Ready();
   bool Start(const StatePtr& state, std::string& error);
   void Complete(CURL* easy, CURLcode result);
   void Remove(WebOperation::State* state, std::string error);
@@ -204,10 +207,15 @@ void WebSystem::Impl::Remove(WebOperation::State* state, std::string error) {
   Finish(*keep, std::move(error));
 }
 
-WebSystem::WebSystem() : impl_(std::make_unique<Impl>()) {
-  GlobalInit();
-  impl_->multi.reset(curl_multi_init());
+bool WebSystem::Impl::Ready() {
+  if (!multi) {
+    GlobalInit();
+    multi.reset(curl_multi_init());
+  }
+  return multi != nullptr;
 }
+
+WebSystem::WebSystem() : impl_(std::make_unique<Impl>()) {}
 
 WebSystem::~WebSystem() {
   while (!impl_->transfers.empty()) {
@@ -225,7 +233,7 @@ WebOperation WebSystem::Send(WebRequest request) {
     error = "Empty address";
   } else if (!HasWebScheme(url)) {
     error = "Not a web address: only http and https are fetched";
-  } else if (!impl_->multi) {
+  } else if (!impl_->Ready()) {
     error = "The web layer could not start";
   } else {
     impl_->Start(state, error);
