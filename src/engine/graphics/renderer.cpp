@@ -30,6 +30,8 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
       !detail::BuildLayered(state->layered, error)) {
     return nullptr;
   }
+  // Nothing else is compiled: the driver may free its shader compiler's tables.
+  glReleaseShaderCompiler();
   // Three pixels a side, not one, and one byte a pixel, so that it is the same kind of
   // texture as the art.
   const std::vector<std::uint8_t> white(3 * 3, 255);
