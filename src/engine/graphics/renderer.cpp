@@ -30,9 +30,12 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
       !detail::BuildLayered(state->layered, error)) {
     return nullptr;
   }
-  // Three pixels a side, not one, so that it is the same kind of texture as the art.
-  const std::vector<std::uint8_t> white(3 * 3 * 4, 255);
-  state->white = Texture::FromPixels({3, 3}, white);
+  // Nothing else is compiled: the driver may free its shader compiler's tables.
+  glReleaseShaderCompiler();
+  // Three pixels a side, not one, and one byte a pixel, so that it is the same kind of
+  // texture as the art.
+  const std::vector<std::uint8_t> white(3 * 3, 255);
+  state->white = Texture::FromCoverage({3, 3}, white);
 
   glGenVertexArrays(1, &state->vao);
   glGenBuffers(1, &state->vbo);
