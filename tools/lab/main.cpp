@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
   rate.AddOption("--last-set", rateOptions.lastSet, "The last set rated");
   rate.AddOption("--only", rateOptions.only, "Rate this level alone (id or template name)");
   rate.AddFlag("--places", rateOptions.places, "A line for each death too, where it happened");
+  rate.AddOption("--hands", rateOptions.hands,
+                 "Play each level with so many hands, each shaking its own way; means over them");
   lab::DailiesOptions dailiesOptions;
   auto& dailies =
       cli.AddSubcommand("dailies", "Play the daily challenge of consecutive days, from --now");

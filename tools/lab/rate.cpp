@@ -1,5 +1,6 @@
 #include "tools/lab/rate.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ostream>
 #include <string>
@@ -23,13 +24,17 @@ constexpr float kLineErrorUnits = 0.25f;
 constexpr double kTimingErrorSeconds = 0.05;
 
 // Every life plays for the finish, taking only the pickups on its way (how forgiving
-// the route is), with a hand that shakes its own way.
-PlayStyle UnsteadyHand(int deaths) {
+// the route is), with a hand that shakes its own way. Hand 0's lives are seeded 1, 2,
+// 3...; each further hand starts its lives far from the others'.
+constexpr unsigned kHandSeedStep = 0x9E3779B9u;
+
+PlayStyle UnsteadyHand(int hand, int deaths) {
   PlayStyle style;
   style.pickupPull = 0;
   style.lineErrorUnits = kLineErrorUnits;
   style.timingErrorSeconds = kTimingErrorSeconds;
-  style.unsteadySeed = static_cast<unsigned>(deaths + 1);
+  style.unsteadySeed =
+      static_cast<unsigned>(deaths + 1) + static_cast<unsigned>(hand) * kHandSeedStep;
   return style;
 }
 
@@ -43,6 +48,20 @@ struct Rated {
   int checkpointRestarts = 0;
 };
 
+// A level's figures over its hands.
+struct Hands {
+  int played = 0, deaths = 0, finishes = 0, checkpointRestarts = 0, worstDeaths = 0;
+
+  void Add(const Rated& rated) {
+    ++played;
+    deaths += rated.deaths;
+    finishes += rated.finished ? 1 : 0;
+    checkpointRestarts += rated.checkpointRestarts;
+    worstDeaths = std::max(worstDeaths, rated.deaths);
+  }
+  double Mean(int total) const { return played > 0 ? static_cast<double>(total) / played : 0; }
+};
+
 // The set levels in table order; the tables live in a running game.
 std::vector<SetLevel> SetLevels(const LabOptions& options, std::ostream& out) {
   std::vector<SetLevel> levels;
@@ -54,14 +73,15 @@ std::vector<SetLevel> SetLevels(const LabOptions& options, std::ostream& out) {
 
 // One level, from a launch of its own over a save that has won every level before
 // it; false when its tile could not be reached.
-bool RateLevel(const LabOptions& options, int position, const RateOptions& rate, std::ostream& out,
-               Rated& rated) {
+bool RateLevel(const LabOptions& options, int position, int hand, const RateOptions& rate,
+               std::ostream& out, Rated& rated) {
   auto lab = Launch(RunOptions(options, "rate"), out);
   if (!lab) return false;
   OpenSetLevel(position);
   Visit visit(*lab, rate.places ? &out : nullptr);
   if (!visit.StartSetLevel(position)) return false;
-  Visit::Lives lives = visit.Play(rate.maxDeaths, UnsteadyHand);
+  Visit::Lives lives =
+      visit.Play(rate.maxDeaths, [hand](int deaths) { return UnsteadyHand(hand, deaths); });
   rated.finished = lives.outcome == SimulatedPlayer::Outcome::Won;
   rated.deaths = lives.deaths;
   rated.checkpointRestarts = lives.checkpointRestarts;
@@ -82,6 +102,7 @@ bool Rate(const LabOptions& base, const RateOptions& rate, std::ostream& out) {
   const int count = static_cast<int>(levels.size());
   bool ok = count > 0;
   int tried = 0;
+  const int hands = std::max(1, static_cast<int>(rate.hands));
   for (int set = static_cast<int>(rate.firstSet); set <= rate.lastSet; ++set) {
     int deaths = 0, finishes = 0, unfinished = 0;
     for (int i = (set - 1) * kLevelsPerSet; i < set * kLevelsPerSet && i < count; ++i) {
@@ -89,8 +110,13 @@ bool Rate(const LabOptions& base, const RateOptions& rate, std::ostream& out) {
       if (!rate.only.empty() && rate.only != level.id && rate.only != level.templateName) continue;
       ++tried;
       auto began = std::chrono::steady_clock::now();
-      Rated rated;
-      if (!RateLevel(options, i, rate, out, rated)) {
+      Hands rated;
+      for (int hand = 0; hand < hands; ++hand) {
+        Rated life;
+        if (!RateLevel(options, i, hand, rate, out, life)) break;
+        rated.Add(life);
+      }
+      if (rated.played < hands) {
         out << Json::MakeObject({{"level", Json::MakeString(level.templateName)},
                                  {"error", Json::MakeString("could not be reached and played")}})
                    .Dump()
@@ -99,19 +125,27 @@ bool Rate(const LabOptions& base, const RateOptions& rate, std::ostream& out) {
         continue;
       }
       deaths += rated.deaths;
-      rated.finished ? ++finishes : ++unfinished;
-      out << Json::MakeObject({{"set", Json::MakeNumber(set)},
-                               {"level", Json::MakeString(level.templateName)},
-                               {"deaths", Json::MakeNumber(rated.deaths)},
-                               {"finished", Json::MakeBool(rated.finished)},
-                               {"checkpointRestarts", Json::MakeNumber(rated.checkpointRestarts)},
-                               {"wallSeconds", Json::MakeNumber(WallSecondsSince(began))}})
+      finishes += rated.finishes;
+      unfinished += hands - rated.finishes;
+      // With one hand these are its own figures; with more, means over the hands.
+      out << Json::MakeObject(
+                 {{"set", Json::MakeNumber(set)},
+                  {"level", Json::MakeString(level.templateName)},
+                  {"hands", Json::MakeNumber(hands)},
+                  {"deaths", Json::MakeNumber(rated.Mean(rated.deaths))},
+                  {"worstDeaths", Json::MakeNumber(rated.worstDeaths)},
+                  {"finished", Json::MakeBool(rated.finishes == hands)},
+                  {"finishes", Json::MakeNumber(rated.finishes)},
+                  {"checkpointRestarts", Json::MakeNumber(rated.Mean(rated.checkpointRestarts))},
+                  {"wallSeconds", Json::MakeNumber(WallSecondsSince(began))}})
                  .Dump()
           << std::endl;
     }
     if (finishes + unfinished == 0) continue;
+    // Deaths per finish over every hand of every level of the set.
     double perFinish = finishes > 0 ? static_cast<double>(deaths) / finishes : -1;
     out << Json::MakeObject({{"set", Json::MakeNumber(set)},
+                             {"hands", Json::MakeNumber(hands)},
                              {"deaths", Json::MakeNumber(deaths)},
                              {"finishes", Json::MakeNumber(finishes)},
                              {"unfinished", Json::MakeNumber(unfinished)},

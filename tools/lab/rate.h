@@ -5,7 +5,8 @@
 // 50 ms), and after each death from its checkpoint by the end screen's replay, with a
 // hand that shakes differently, until it is finished or the deaths pass the limit.
 // The deaths per finish are reported for each level and, as a mean, for each set of
-// twelve.
+// twelve. One hand's figures move with any change to a level, so each level can be
+// played by several hands, each shaking its own way, and the figures given as means.
 #pragma once
 
 #include <iosfwd>
@@ -20,6 +21,7 @@ struct RateOptions {
   int maxDeaths = 50;                    // a level still not finished then is reported unfinished
   bool places = false;                   // a line for each death too, where it happened
   std::string only;                      // a level's row id or template name: that one alone
+  long long hands = 1;                   // each level played so many times, a hand each
 };
 
 // Rates the levels; writes a line a level and a line a set. False when a level could
