@@ -40,7 +40,7 @@ constexpr double kScreenSeconds = 1.6;
 // but plays only by drawing lines with one finger, each drawn over a tenth of a second.
 class CoinSeeker {
  public:
-  static constexpr float kLineLength = 8;  // world units: a bounce of about 11 units a second
+  static constexpr float kLineLength = 7;  // world units: a bounce of about 10 units a second
   static constexpr float kGravity = 10;
   static constexpr float kLead = 0.25f;  // seconds from the finger down to the contact
   static constexpr int kDrawFrames = 6;

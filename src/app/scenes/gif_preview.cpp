@@ -191,11 +191,12 @@ void AddGifRecording(engine::GameObject& gameCamera) {
 void GifPreviewPanel(engine::GameObject& parent, PreviewOf screen, Place place, glm::vec2 size) {
   auto& frame = Panel(parent, "GifFrame", place, size, Role::ui_panel2);
   Widget(frame.Object(), "GifPreviewPlace", Centre(0, 0), size - glm::vec2(2 * kFrameMargin), false,
-         [screen](engine::GameObject& object) {
-           object.AddComponent<GifPreviewInitializer>().preview =
-               [screen](engine::GameObject& holder) -> engine::GameObject& {
+         [screen, &frame](engine::GameObject& object) {
+           auto& initializer = object.AddComponent<GifPreviewInitializer>();
+           initializer.preview = [screen](engine::GameObject& holder) -> engine::GameObject& {
              return BuildPreview(holder, screen);
            };
+           initializer.frame = &frame;
          });
   BindPreview(screen);
 }

@@ -1,6 +1,8 @@
 // Touches, the back key and the wheel, as the game reads them each frame. Fingers
-// are numbered from the lowest free id; a press and release inside one frame is
-// reported as down in that frame and up in the next, so no tap is lost.
+// are numbered from the lowest free id. A frame reports one step of each finger: its
+// press, its moves or its release. A later step within the same frame is reported in
+// the next, so no tap is lost, and a quick flick over a slow frame still shows where
+// it began and where it ended.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -46,15 +48,19 @@ class Input {
     int id = 0;
     glm::vec2 position{0};
     glm::vec2 reported{0};
-    bool releasePending = false;  // pressed and released in one frame
+    bool releasePending = false;  // released; reported as ended this frame
     bool began = true;
     bool endReported = false;
+    bool movedThisFrame = false;
   };
   int LowestFreeId() const;
   Finger* FindSource(int source);
+  bool WaitsForNextFrame(const InputEvent& event);
+  void Apply(const InputEvent& event);
 
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;
+  std::vector<InputEvent> waiting_;  // fingers' later steps, for the next frame
   bool back_ = false;
   float wheel_ = 0;
   std::string text_;

@@ -48,6 +48,13 @@ void GameCamera::OnDestroy() {
 void GameCamera::SetBackground(Background* background) { background_ = background; }
 void GameCamera::SetTarget(engine::Rigidbody2D* target) { ball_ = target; }
 
+float GameCamera::ShareOver(float sharePerTunedFrame, float seconds) {
+  if (seconds <= 0) return 0;
+  float frames = seconds / kTunedFrameSeconds;
+  if (frames == 1) return sharePerTunedFrame;  // the tuned frame itself, to the bit
+  return 1 - std::pow(1 - sharePerTunedFrame, frames);
+}
+
 float GameCamera::aspect() const {
   float ratio = cam_ ? cam_->Aspect() : 16.0f / 9.0f;
   return std::round(ratio * 100) / 100;
@@ -85,8 +92,8 @@ void GameCamera::UpdateCamera(LevelPiece* piece) {
     velocity = body->Velocity();
   }
   velOffset_ = glm::vec3(glm::clamp(velocity, glm::vec2(-kMaxLead), glm::vec2(kMaxLead)), 0);
-  // A fixed share a frame, as the levels were tuned with; still while time stands.
-  smoothVel_ = Lerp(smoothVel_, velOffset_, kLeadShare * Timers::GameTimeScale());
+  // Still while time stands; at any frame rate the view moves as it did at 60 a second.
+  smoothVel_ = Lerp(smoothVel_, velOffset_, ShareOver(kLeadShare, Timers::GameDT()));
   if (snapPos_) {
     snapPos_ = false;
     targetPos_ = body ? glm::vec3(glm::vec2(body->GetTransform().Position()), 0) : ballPos_;
@@ -140,7 +147,7 @@ void GameCamera::SetPosition(bool snap) {
   if (snap) {
     finalPos_ += glm::vec3(glm::vec2(smoothVel_), 0);
   } else {
-    float share = kFollowShare * Timers::GameTimeScale();
+    float share = ShareOver(kFollowShare, Timers::GameDT());
     finalPos_.x = Lerp(cameraPos_.x, finalPos_.x, share);
     finalPos_.y = Lerp(cameraPos_.y, finalPos_.y, share);
   }

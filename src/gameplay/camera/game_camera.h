@@ -22,10 +22,12 @@ class LevelPiece;
 
 class GameCamera : public engine::Component {
  public:
-  static constexpr float kMaxLead = 5;          // units a second of velocity, each axis
-  static constexpr float kLeadShare = 0.02f;    // of the way to the new lead, each frame
-  static constexpr float kFollowShare = 0.05f;  // of the way to the target, each frame
-  static constexpr float kClampInset = 0.75f;   // of the orthographic size
+  static constexpr float kMaxLead = 5;         // units a second of velocity, each axis
+  static constexpr float kClampInset = 0.75f;  // of the orthographic size
+  // Shares of the way each 1/60 s, the frame that the levels were tuned at.
+  static constexpr float kLeadShare = 0.02f;    // to the new lead
+  static constexpr float kFollowShare = 0.05f;  // to the target
+  static constexpr float kTunedFrameSeconds = 1.0f / 60.0f;
 
   static GameCamera* Instance();
 
@@ -34,6 +36,10 @@ class GameCamera : public engine::Component {
   void SetBackground(Background* background);
   float aspect() const;
   float InitialSize() const { return initialSize_; }
+
+  // The share of the way that an ease of `sharePerTunedFrame` covers in `seconds` of
+  // game time: a long frame eases as far as the tuned frames it stands for.
+  static float ShareOver(float sharePerTunedFrame, float seconds);
 
   void Reset(Ball& ball);
   void SetTarget(engine::Rigidbody2D* target);

@@ -35,6 +35,9 @@ void GifPreviewInitializer::Start() {
     // The panel is anchored to fill this rectangle; its size delta is what differs.
     const glm::vec2 anchored = rect->Rect().Size() - rect->SizeDelta();
     rect->SetSizeDelta(size - anchored);
+    if (auto* around = frame.Get(); around && own) {
+      around->SetSizeDelta(around->SizeDelta() - (own->Rect().Size() - size));
+    }
   }
   SetEnabled(false);
 }

@@ -1,5 +1,5 @@
 // Places a new preview panel from its template inside its own rectangle and gives the
-// panel the screen's aspect ratio.
+// panel the screen's aspect ratio; a frame round the rectangle then hugs the clip.
 #pragma once
 
 #include <functional>
@@ -15,6 +15,9 @@ class GifPreviewInitializer final : public engine::Component {
   // live in the interface layer).
   std::function<void(engine::GameObject& panel)> initialisePositionTween;
   float previewOffsetY = 0;
+  // Set by the scene: the panel framing this rectangle, shrunk by what the clip leaves
+  // over, so that its rim is as wide on every side at any screen shape.
+  engine::Handle<engine::ui::RectTransform> frame;
 
   engine::ui::RectTransform* PreviewRect() const { return previewRect_.Get(); }
 

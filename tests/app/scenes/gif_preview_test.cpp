@@ -1,6 +1,6 @@
 // The run's clip in the whole game, drawn into a hidden window: the pause overlay and
 // the game-end screen loop the recorder's frames, and the overlay writes the run's
-// score into them.
+// score into them. Its frame closes round it at every screen shape.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +16,7 @@
 #include "engine/scene/world.h"
 #include "services/gif/gif_overlay.h"
 #include "services/gif/gif_preview.h"
+#include "services/gif/gif_preview_initializer.h"
 #include "services/gif/snapreel_recorder.h"
 #include "support/headless_game.h"
 #include "support/touches.h"
@@ -112,6 +113,44 @@ TEST(RunClip, ThePauseAndGameEndScreensLoopTheLastSecondsWithTheScoreOverIt) {
   ASSERT_TRUE(end);
   EXPECT_NE(end, pause);
   EXPECT_EQ(game.FramesShown(*end, 3.2).size(), recorder.GetFrames().size());
+}
+
+// The clip has the screen's shape: narrower than the panel was laid out for at 4:3,
+// lower at 21:9. The frame closes round it, its rim as wide on every side.
+TEST(RunClip, FrameHugsTheClipAtEveryScreenShape) {
+  for (glm::ivec2 size : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
+    SCOPED_TRACE(size.x);
+    test_support::TempFolder folder("clip-frame-" + std::to_string(size.x));
+    app::Game::Setup setup;
+    setup.options.dataDir = folder.Path().string();
+    setup.options.windowSize = size;
+    setup.platform = std::make_unique<engine::HeadlessPlatform>(size);
+    std::string error;
+    auto game = app::Game::Start(std::move(setup), error);
+    ASSERT_TRUE(game) << error;
+    test_support::Player player(*game);
+    player.Wait(1.5);
+    ASSERT_TRUE(player.Tap("OnClickPlay"));
+    player.Wait(1.5);
+    ASSERT_TRUE(player.Tap("OnClickSetLevels"));
+    player.Wait(1.5);
+    ASSERT_TRUE(player.Tap("Level1"));
+    player.Wait(2.5);
+    ASSERT_TRUE(player.Tap("PauseButtonClicked"));
+    player.Wait(0.5);
+    int framed = 0;
+    for (GifPreviewInitializer* place :
+         game->GetEngine().GetWorld().FindAll<GifPreviewInitializer>()) {
+      engine::ui::RectTransform* clip = place->PreviewRect();
+      engine::ui::RectTransform* frame = place->frame.Get();
+      if (!clip || !frame || !place->Object().ActiveInHierarchy()) continue;
+      glm::vec2 rim = (frame->Rect().Size() - clip->Rect().Size()) / 2.0f;
+      EXPECT_NEAR(rim.x, rim.y, 0.5f);
+      EXPECT_GT(rim.x, 5);
+      ++framed;
+    }
+    EXPECT_EQ(framed, 1) << "the pause screen's clip";
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The follow camera: it starts on the ball, leads it by at most five units, eases
-// without a jerk when the ball turns round, stands still with the game, shakes on
-// the real clock, and holds at the lines of a clamp zone.
+// without a jerk when the ball turns round, as far at any frame rate, stands still
+// with the game, shakes on the real clock, and holds at the lines of a clamp zone.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "gameplay/ball/level_fixture.h"
 #include "gameplay/camera/camera_clamp_zone.h"
@@ -71,6 +73,33 @@ TEST_F(CameraFixture, EasesRoundWhenTheBallTurnsWithoutAJerk) {
   // The ball's own step went from +0.2 to -0.2 a frame at once; the camera's step
   // changes by under a tenth of that from one frame to the next.
   EXPECT_LT(worstChange, 0.1f * 0.4f);
+}
+
+// A line lands in the world where the view puts the finger's pixels, so a window
+// whose frames come slowly, or a fast screen, must see the view where 60 a second has it.
+TEST_F(CameraFixture, FollowsAsFarAtThirtyAndOneFortyFourFramesAsAtSixty) {
+  std::vector<glm::vec2> views, leads;
+  for (int fps : {60, 30, 144}) {
+    Launch({0, 0}, {9, 4}, 0);
+    cam.Reset(ball);
+    cam.UpdateCamera(nullptr);
+    int until = stepCounter.steps + 60;
+    while (stepCounter.steps < until) {
+      Frames(1, 1.0 / fps);
+      cam.UpdateCamera(nullptr);
+    }
+    views.push_back(CameraAt());
+    leads.push_back(glm::vec2(cam.SmoothVel()));
+  }
+  // A second in, the lead is still growing and the view still easing after it.
+  ASSERT_GT(leads[0].x, 2.0f);
+  ASSERT_LT(leads[0].x, 4.5f);
+  // Eased a share a frame, the view was three units behind at 30 and as far ahead at
+  // 144; what remains is the ball being read once a frame, a step or two at a time.
+  for (std::size_t i : {1u, 2u}) {
+    EXPECT_NEAR(glm::distance(views[i], views[0]), 0, 0.4f) << i;
+    EXPECT_NEAR(glm::distance(leads[i], leads[0]), 0, 0.1f) << i;
+  }
 }
 
 TEST_F(CameraFixture, PausedGameHoldsTheViewButNotTheShake) {
