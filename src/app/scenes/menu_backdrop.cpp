@@ -78,6 +78,9 @@ void MenuBackdropPicture::LateUpdate() {
   if (planeRenderer->Enabled() != shown) planeRenderer->SetEnabled(shown);
   // Until it has its picture the line layer would cover the plane in one colour.
   if (lineRenderer->Enabled() != (shown && cell_)) lineRenderer->SetEnabled(shown && cell_);
+  for (engine::MeshRenderer* level : {levelPattern.Get(), levelGround.Get()}) {
+    if (level && level->Enabled() != !shown) level->SetEnabled(!shown);
+  }
   if (cell_ || !engine::Engine::Current().FindSystem<engine::GraphicsSystem>()) return;
   std::vector<std::uint8_t> pixels = CellPixels();
   cell_ =
@@ -114,7 +117,15 @@ void BuildMenuBackdrop(engine::World& world) {
         picture.plane = engine::Handle<engine::MeshRenderer>(&planeRenderer);
         picture.lines = engine::Handle<engine::MeshRenderer>(&lineRenderer);
       }};
-  world.Instantiate(blueprint, camera);
+  auto* picture = world.Instantiate(blueprint, camera).GetComponent<MenuBackdropPicture>();
+  if (!picture) return;
+  auto levelRenderer = [camera](const char* name) {
+    engine::GameObject* part = camera->Find(name);
+    return engine::Handle<engine::MeshRenderer>(part ? part->GetComponent<engine::MeshRenderer>()
+                                                     : nullptr);
+  };
+  picture->levelPattern = levelRenderer("Background");
+  picture->levelGround = levelRenderer("World");
 }
 
 }  // namespace app

@@ -25,14 +25,19 @@ using detail::ItemKind;
 
 std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
   auto state = std::make_unique<State>();
-  if (!detail::BuildUnlit(state->unlit, error) ||
-      !detail::BuildUnlitSlots(state->unlitSlots, error) ||
-      !detail::BuildLayered(state->layered, error)) {
+  if (!detail::BuildUnlit(state->unlit, error) || !detail::BuildLayered(state->layered, error)) {
     return nullptr;
+  }
+  for (std::size_t i = 0; i < detail::kSlotCounts.size(); ++i) {
+    if (!detail::BuildUnlitSlots(detail::kSlotCounts[i], state->unlitSlots[i], error)) {
+      return nullptr;
+    }
   }
   // Three pixels a side, not one, so that it is the same kind of texture as the art.
   const std::vector<std::uint8_t> white(3 * 3 * 4, 255);
   state->white = Texture::FromPixels({3, 3}, white);
+  const std::vector<std::uint8_t> clear(4 * 4, 0);
+  state->noGlyphs = Texture::FromCoverage({4, 4}, clear);
 
   glGenVertexArrays(1, &state->vao);
   glGenBuffers(1, &state->vbo);
@@ -171,14 +176,12 @@ void Renderer::EndPass() {
     int slot = -1;
     if (!s.batches.empty() && s.batches.back().material == item.material) {
       slot = s.batches.back().SlotFor(item.texture, large);
+      if (slot >= 0 && large) s.batches.back().alone = true;
     }
     if (slot < 0) {
-      detail::Batch& batch =
-          s.batches.emplace_back(detail::Batch{item.material, item.texture, firstIndex, 0});
-      batch.textures[0] = item.texture;
-      slot = 0;
+      slot = s.batches.emplace_back(detail::Batch{item.material, firstIndex, 0})
+                 .Begin(item.texture, large);
     }
-    s.batches.back().large = s.batches.back().large || large;
     s.slots.resize(s.vertices.size(), static_cast<std::uint8_t>(slot));
     s.batches.back().indexCount =
         static_cast<std::uint32_t>(s.indices.size()) - s.batches.back().firstIndex;

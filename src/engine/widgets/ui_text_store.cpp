@@ -15,14 +15,13 @@ const Texture* UITextStore::PageTexture(int page) {
   Uploaded& uploaded = pages_[page];
   if (uploaded.texture && uploaded.version == source.version) return uploaded.texture.get();
 
-  // White glyphs whose alpha is their coverage, so the vertex colour tints them.
-  scratch_.assign(source.coverage.size() * 4, 255);
-  for (std::size_t i = 0; i < source.coverage.size(); ++i) scratch_[i * 4 + 3] = source.coverage[i];
+  // One byte a pixel, read as white glyphs whose alpha is their coverage, so the vertex
+  // colour tints them.
   glm::ivec2 size(source.size);
   if (uploaded.texture && uploaded.texture->Size() == size) {
-    uploaded.texture->Update(scratch_);
+    uploaded.texture->Update(source.coverage);
   } else {
-    uploaded.texture = Texture::FromPixels(size, scratch_);
+    uploaded.texture = Texture::FromCoverage(size, source.coverage);
   }
   uploaded.version = source.version;
   return uploaded.texture.get();

@@ -37,7 +37,6 @@ struct UITextStore {
     std::uint64_t version = 0;
   };
   std::vector<Uploaded> pages_;
-  std::vector<std::uint8_t> scratch_;
 };
 
 }  // namespace engine::ui
