@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/assets.h"
+#include "engine/graphics/graphics_registry.h"
 #include "engine/graphics/graphics_system.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_filter.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
@@ -90,6 +93,19 @@ void MenuBackdropPicture::LateUpdate() {
     return;
   }
   lineRenderer->SharedMaterial()->SetTexture("_MainTex1", cell_.get());
+  PrepareDrawing();
+}
+
+void MenuBackdropPicture::PrepareDrawing() {
+  engine::Renderer* renderer = engine::Graphics().renderer;
+  if (!renderer) return;
+  renderer->Prepare(nullptr, true);  // the widgets' batches
+  for (engine::MeshRenderer* level : {levelPattern.Get(), levelGround.Get()}) {
+    if (level && level->SharedMaterial()) renderer->Prepare(level->SharedMaterial().get());
+  }
+  if (Assets::IsInstantiated() && Assets::Instance().maskShader) {
+    renderer->Prepare(Assets::Instance().maskShader.get());
+  }
 }
 
 void BuildMenuBackdrop(engine::World& world) {

@@ -30,6 +30,11 @@ class MenuBackdropPicture : public engine::Component {
   void LateUpdate() override;
 
  private:
+  // Has the versions of the drawing programs that the menus and a level's first
+  // frames take built on the first frame that draws, so that no screen and no level
+  // waits for them later.
+  void PrepareDrawing();
+
   // Made on the first frame that draws: a game that runs without drawing has no
   // picture to make it in.
   std::unique_ptr<engine::Texture> cell_;

@@ -187,7 +187,19 @@ void Renderer::EndPass() {
         static_cast<std::uint32_t>(s.indices.size()) - s.batches.back().firstIndex;
   }
 
+  if (s.framebuffer == 0 && !s.preparing.empty()) {
+    // One vertex three times: the triangle covers no pixel.
+    const auto corner = static_cast<std::uint32_t>(s.vertices.size());
+    s.vertices.emplace_back();
+    s.slots.push_back(0);
+    s.preparingIndex = static_cast<std::uint32_t>(s.indices.size());
+    s.indices.insert(s.indices.end(), {corner, corner, corner});
+  }
   s.Submit(stats_);
+}
+
+void Renderer::Prepare(const Material* material, bool shared) {
+  state_->preparing.push_back({material ? material : &state_->plain, shared});
 }
 
 Image Renderer::ReadScreen(glm::ivec2 size) const {

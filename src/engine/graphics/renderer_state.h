@@ -85,6 +85,13 @@ struct Batch {
     return slot;
   }
 
+  // A batch of `slots` slots, all taken by stand-ins: the version a full one takes.
+  static Batch Filled(const Material* material, int slots) {
+    Batch batch{material, 0, 0};
+    for (int slot = 0; slot < slots; ++slot) batch.Hold(nullptr, slot);
+    return batch;
+  }
+
  private:
   void Hold(const Texture* t, int slot) {
     textures[static_cast<std::size_t>(slot)] = t;
@@ -132,6 +139,12 @@ struct Renderer::State {
   std::vector<std::uint8_t> slots;  // one for each of `vertices`
   std::vector<std::uint32_t> indices;
   std::vector<detail::Batch> batches;
+  struct Preparing {
+    const Material* material;
+    bool shared;
+  };
+  std::vector<Preparing> preparing;
+  std::uint32_t preparingIndex = 0;  // of the empty triangle they are drawn with
 
   ~State();
 
@@ -164,6 +177,8 @@ struct Renderer::State {
   void Upload();
   void Apply(const detail::Batch& batch);
   void Submit(RenderStats& stats);
+  // Draws the empty triangle at preparingIndex with each version `preparing` asks for.
+  void DrawPreparations();
 };
 
 }  // namespace engine

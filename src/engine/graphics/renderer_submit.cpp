@@ -151,10 +151,31 @@ void Renderer::State::Submit(RenderStats& stats) {
                                            sizeof(std::uint32_t)));
     ++stats.drawCalls;
   }
+  if (framebuffer == 0) DrawPreparations();
   glDisable(GL_STENCIL_TEST);
   glBindVertexArray(0);
   stats.vertices += static_cast<int>(vertices.size());
   stats.triangles += static_cast<int>(indices.size() / 3);
+}
+
+void Renderer::State::DrawPreparations() {
+  auto draw = [&](const Batch& batch) {
+    Apply(batch);
+    glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(preparingIndex) *
+                                           sizeof(std::uint32_t)));
+  };
+  for (const Preparing& wanted : preparing) {
+    Batch own{wanted.material, 0, 0};
+    own.Begin(wanted.material->MainTexture(), false);
+    draw(own);
+    if (!wanted.shared || wanted.material->GetShader() != Shader::Unlit) continue;
+    Batch glyphs{wanted.material, 0, 0};
+    glyphs.Begin(noGlyphs.get(), false);
+    draw(glyphs);
+    for (int slots : detail::kSlotCounts) draw(Batch::Filled(wanted.material, slots));
+  }
+  preparing.clear();
 }
 
 }  // namespace engine

@@ -194,7 +194,7 @@ TEST_F(RendererTest, SpritesOfManyTexturesShareDrawCallsAndKeepTheirOrder) {
                  {.feather = false});
   }
   r.EndPass();
-  EXPECT_EQ(r.Stats().drawCalls, 2);  // eight slots, then the last two
+  EXPECT_EQ(r.Stats().drawCalls, 2);  // seven picture slots, then the last three
   const Image strips = target_->ReadImage();
   for (int i = 0; i < kTextures; ++i) EXPECT_EQ(PixelAt(strips, 10 * i + 5, 50).r, 20 * i) << i;
 
@@ -307,6 +307,67 @@ TEST_F(RendererTest, CoverageTexturesDrawAsTintedAlpha) {
   EXPECT_EQ(PixelAt(image, 50, 10).a, 255);
   EXPECT_EQ(PixelAt(image, 50, 10).g, 0);
   EXPECT_EQ(PixelAt(image, 50, 90).a, 0);
+}
+
+TEST_F(RendererTest, GlyphPagesAndPicturesShareABatchAndPreparingDrawsNothing) {
+  const std::vector<std::uint8_t> full = {255};
+  auto page = Texture::FromCoverage({1, 1}, full);
+  auto secondPage = Texture::FromCoverage({1, 1}, full);
+  const std::uint8_t red[4] = {255, 0, 0, 255}, blue[4] = {0, 0, 255, 255};
+  auto redPicture = Texture::FromPixels({1, 1}, red);
+  auto bluePicture = Texture::FromPixels({1, 1}, blue);
+  const std::vector<const Texture*> strips = {page.get(), redPicture.get(), page.get(),
+                                              bluePicture.get(), nullptr};
+  Renderer& r = TheRenderer();
+  r.ResetStats();
+  r.BeginPass(PixelCamera(), target_.get(), kClear);
+  for (std::size_t i = 0; i < strips.size(); ++i) {
+    Sprite strip{.texture = strips[i], .size = {10.0f, 100.0f}, .pivot = {0.0f, 0.0f}};
+    r.DrawSprite(strip, glm::translate(glm::mat3(1.0f), glm::vec2(10.0f * i, 0.0f)),
+                 {.feather = false});
+  }
+  r.EndPass();
+  EXPECT_EQ(r.Stats().drawCalls, 1);
+  const Image image = target_->ReadImage();
+  const std::vector<Rgba> wanted = {{255, 255, 255, 255},
+                                    {255, 0, 0, 255},
+                                    {255, 255, 255, 255},
+                                    {0, 0, 255, 255},
+                                    {255, 255, 255, 255}};
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    const Rgba got = PixelAt(image, 10 * static_cast<int>(i) + 5, 50);
+    EXPECT_EQ(got.r, wanted[i].r) << i;
+    EXPECT_EQ(got.g, wanted[i].g) << i;
+    EXPECT_EQ(got.b, wanted[i].b) << i;
+    EXPECT_EQ(got.a, wanted[i].a) << i;
+  }
+
+  // A second glyph page takes a batch of its own, so that the slots keep their kinds.
+  r.ResetStats();
+  r.BeginPass(PixelCamera(), target_.get(), kClear);
+  for (const Texture* texture : {page.get(), secondPage.get()}) {
+    r.DrawSprite({.texture = texture, .size = {10.0f, 10.0f}}, glm::mat3(1.0f), {});
+  }
+  r.EndPass();
+  EXPECT_EQ(r.Stats().drawCalls, 2);
+
+  // Preparing shows nothing and counts no draw call, in the window's next pass.
+  Material mask;
+  mask.SetMask(MaskMode::Write);
+  r.Prepare(nullptr, true);
+  r.Prepare(&mask);
+  const glm::ivec2 size = TheWindow().DrawableSize();
+  OrthographicView camera = PixelCamera();
+  camera.SetViewport(size);
+  r.ResetStats();
+  r.BeginPass(camera, nullptr, kBlue);
+  r.EndPass();
+  EXPECT_EQ(r.Stats().drawCalls, 0);
+  const Image screen = r.ReadScreen(size);
+  for (glm::ivec2 at : {glm::ivec2(0, 0), size / 2, size - 1}) {
+    EXPECT_EQ(PixelAt(screen, at.x, at.y).b, 255);
+    EXPECT_EQ(PixelAt(screen, at.x, at.y).r, 0);
+  }
 }
 
 TEST_F(RendererTest, LayeredBackdropTintsEachLayer) {
