@@ -108,6 +108,11 @@ void Renderer::State::Apply(const Batch& batch) {
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       break;
   }
+  // Marks drawn in a clear colour leave every pixel as it was: writing no colour at all
+  // lets the software rasteriser skip shading them.
+  const bool marksOnly = m.Mask() == MaskMode::Write && m.GetBlend() == Blend::Alpha &&
+                         value(Property::Color).vector.a <= 0.0f;
+  glColorMask(!marksOnly, !marksOnly, !marksOnly, !marksOnly);
   switch (m.Mask()) {
     case MaskMode::None:
       glDisable(GL_STENCIL_TEST);
@@ -132,6 +137,7 @@ void Renderer::State::Submit(RenderStats& stats) {
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
   glStencilMask(0xff);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearStencil(0);
   GLbitfield clearBits = GL_STENCIL_BUFFER_BIT;
   if (clear) {
@@ -152,6 +158,7 @@ void Renderer::State::Submit(RenderStats& stats) {
     ++stats.drawCalls;
   }
   if (framebuffer == 0) DrawPreparations();
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDisable(GL_STENCIL_TEST);
   glBindVertexArray(0);
   stats.vertices += static_cast<int>(vertices.size());

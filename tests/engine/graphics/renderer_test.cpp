@@ -126,6 +126,23 @@ TEST_F(RendererTest, MaskKeepsThePatternInsideTheMarkedArea) {
   r.DrawMesh(everywhere, glm::mat3(1.0f), {.material = &pattern});
   r.EndPass();
   EXPECT_EQ(PixelAt(target_->ReadImage(), 20, 50).a, 0);
+
+  // A mask in a clear colour, as the corridor's, marks all the same and changes no
+  // pixel; neither the pattern after it nor the next pass's clear is held back.
+  mask.SetMainColor(kClear);
+  r.BeginPass(PixelCamera(), target_.get(), kBlue);
+  r.DrawMesh(everywhere, glm::mat3(1.0f), {.material = &pattern, .order = 1});
+  r.DrawMesh(corridor, glm::mat3(1.0f), {.material = &mask, .order = 0, .feather = false});
+  r.EndPass();
+  const Image clearMarks = target_->ReadImage();
+  EXPECT_EQ(PixelAt(clearMarks, 20, 50).r, 255);
+  EXPECT_EQ(PixelAt(clearMarks, 80, 50).b, 255);
+  r.BeginPass(PixelCamera(), target_.get(), kBlue);
+  r.DrawMesh(corridor, glm::mat3(1.0f), {.material = &mask});
+  r.EndPass();
+  r.BeginPass(PixelCamera(), target_.get(), kRed);
+  r.EndPass();
+  EXPECT_EQ(PixelAt(target_->ReadImage(), 20, 50).r, 255);
 }
 
 TEST_F(RendererTest, SortsByQueueThenLayerThenOrderAndBatchesSharedMaterials) {
