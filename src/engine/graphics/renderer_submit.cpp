@@ -61,6 +61,8 @@ void Renderer::State::Apply(const Batch& batch) {
   auto value = [&](Property property) { return m.Get(property); };
   glUniform4fv(p.color, 1, glm::value_ptr(value(Property::Color).vector));
   glUniform4fv(p.st1, 1, glm::value_ptr(value(Property::MainTex1).scaleOffset));
+  glUniform2fv(p.offset, 1, glm::value_ptr(value(Property::Offset).vector));
+  glUniform2fv(p.stretch, 1, glm::value_ptr(value(Property::Stretch).vector));
   if (units == 1) {
     // The batch's one texture, from whichever slot it took.
     const Texture* only = nullptr;
@@ -91,8 +93,6 @@ void Renderer::State::Apply(const Batch& batch) {
     glBindTexture(GL_TEXTURE_2D, second ? second->GlName() : white->GlName());
   } else {
     glUniform4fv(p.tint, 1, glm::value_ptr(value(Property::TintColor).vector));
-    glUniform2fv(p.offset, 1, glm::value_ptr(value(Property::Offset).vector));
-    glUniform2fv(p.stretch, 1, glm::value_ptr(value(Property::Stretch).vector));
     glUniform1f(p.reveal, value(Property::MaskOffset).vector.x);
   }
   switch (m.GetBlend()) {

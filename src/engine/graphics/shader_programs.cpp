@@ -111,11 +111,13 @@ std::string SlotsFragment(int count) {
 constexpr const char* kLayeredVertex = R"(
 uniform vec4 u_st1;
 uniform vec4 u_st2;
+uniform vec2 u_offset;
+uniform vec2 u_stretch;
 out vec2 v_uv1;
 out vec2 v_uv2;
 void main() {
   gl_Position = u_view_projection * vec4(a_position + a_extrude * u_pixel, 0.0, 1.0);
-  v_uv1 = a_uv * u_st1.xy + u_st1.zw;
+  v_uv1 = (a_uv * u_stretch + u_offset) * u_st1.xy + u_st1.zw;
   v_uv2 = a_uv * u_st2.xy + u_st2.zw;
   v_color = a_color;
 }
