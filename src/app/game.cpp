@@ -22,6 +22,7 @@
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "services/server/korv_ad_server.h"
+#include "text/sheet_share_text.h"
 
 namespace app {
 namespace {
@@ -86,6 +87,7 @@ std::unique_ptr<Game> Game::Start(Setup setup, std::string& error) {
   services.Emplace<LaunchOptions>(setup.options);
   Encryptor::SetDefaultKey(config.defaultKey);
   DataTypes::SheetLinks::SetHost(config.linkHost);
+  DataTypes::SheetShareText::SetSettings({config.shareHandle, config.shareStoreLink});
   WireServices(config, setup.options);
   WireLevelToRunScreens();
   engine::Resources::SetRoot(GameFiles::AssetsDir());

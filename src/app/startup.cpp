@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/game.h"
+#include "content/sheet_links.h"
 #include "core/assets.h"
 #include "core/audio_manager.h"
 #include "core/data.h"
@@ -15,6 +16,7 @@
 #include "services/promotion/korv_cross_promotion.h"
 #include "services/server/korv_ad_server.h"
 #include "ui/framework/ui_screen_manager.h"
+#include "ui/screens/external_link.h"
 #include "ui/screens/game_screen.h"
 #include "ui/screens/home_screen.h"
 #include "ui/screens/logo_anim.h"
@@ -119,10 +121,9 @@ void Main::OnRewardVideoOpen(bool open) {
   if (!open) UIScreenManager::LockUIInput(false);
 }
 
-void Main::OpenExternalURL(const std::string& url) {
-  Data::Analytics().ExternalLink().LogEvent(1, {}, {}, url);
-  engine::Engine::Current().GetPlatform().OpenUrl(url);
-}
+void Main::OpenExternalURL(const DataTypes::Links& link) { OpenExternalLink(link.url); }
+
+void Main::OpenExternalURL(const std::string& url) { OpenExternalLink(url); }
 
 void PreGameLoader::Start() { GetWorld().LoadScene(app::kMainScene); }
 

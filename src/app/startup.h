@@ -12,7 +12,9 @@
 #include "core/scene_singleton.h"
 #include "engine/animation/animation_curve.h"
 
+namespace DataTypes {
 struct Links;
+}
 
 // The rendering quality for a device: 0 for small or low-memory devices, up to 2.
 int ChooseQualityLevel(int memoryMegabytes, int screenWidthPixels);
@@ -22,6 +24,7 @@ class Main : public SceneSingleton<Main> {
   static constexpr double kPauseAfterAwaySeconds = 0.5;
 
   static void OnRewardVideoOpen(bool open);
+  static void OpenExternalURL(const DataTypes::Links& link);
   static void OpenExternalURL(const std::string& url);
 
  protected:

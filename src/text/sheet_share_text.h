@@ -19,7 +19,8 @@ struct ShareText {
 };
 
 // The maker's handle on the social networks and a short link to the store page: the
-// `shareHandle` and `shareStoreLink` settings, here with their shipped values.
+// `shareHandle` and `shareStoreLink` settings, which start-up hands over. The values
+// here are the shipped ones, for a table filled without a game around it.
 struct ShareSettings {
   std::string handle = "@quibbly";
   std::string storeLink = "https://store.quibbly.example/quibbly";

@@ -4,9 +4,11 @@
 
 #include <fstream>
 
+#include "core/data.h"
 #include "core/game_settings.h"
 #include "services/log_lines.h"
 #include "support/headless_game.h"
+#include "text/sheet_share_text.h"
 
 namespace {
 
@@ -50,6 +52,24 @@ TEST(Game, ABadSettingsFileIsNamedInTheError) {
   std::string error;
   EXPECT_FALSE(app::Game::Start(std::move(setup), error));
   EXPECT_NE(error.find("mine.json: serverUrl"), std::string::npos) << error;
+}
+
+// The maker's handle and the store link of a shared clip come from the settings.
+TEST(Game, ShareMessagesCarryTheHandleAndLinkOfTheSettings) {
+  test_support::TempFolder folder("share-settings");
+  std::filesystem::path overlay = folder.Path() / "mine.json";
+  {
+    std::ofstream out(overlay);
+    out << R"({ "shareHandle": "@tester", "shareStoreLink": "https://get.example/q" })";
+  }
+  app::LaunchOptions options;
+  options.settingsFile = overlay.string();
+  auto game = test_support::StartHeadlessGame(folder.Path(), options);
+  ASSERT_TRUE(game);
+  EXPECT_EQ(Data::ShareText().MessageAt(0),
+            "I just played #Quibbly You should too by @tester Download: https://get.example/q");
+  EXPECT_EQ(Data::ShareText().MessageAt(3),
+            "The new game from @tester is awesome #Quibbly Download: https://get.example/q");
 }
 
 }  // namespace

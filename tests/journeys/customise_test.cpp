@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "app/inspection.h"
@@ -138,6 +139,30 @@ int ShownBadges(app::Game& game) {
   return shown;
 }
 
+// On the customise screen with two points waiting: one buys the second theme, the
+// other the second character.
+void SpendBothPointsOnTheSecondThemeAndCharacter(Player& player) {
+  ASSERT_EQ(player.Screen(), "Customise");
+  ASSERT_TRUE(player.Tap("Theme2"));
+  player.Wait(0.5);
+  ASSERT_TRUE(player.Tap("Character2"));
+  player.Wait(1.5);
+  EXPECT_EQ(GameSettings::UnlockPoints(), 0);
+}
+
+// Starts the game again on `folder` and checks that both purchases stand; the game is
+// returned for further checks.
+std::unique_ptr<app::Game> RelaunchWithTheSecondThemeAndCharacter(
+    const test_support::TempFolder& folder) {
+  auto game = test_support::StartHeadlessGame(folder.Path());
+  Player(*game).Wait(1.5);
+  EXPECT_EQ(&DTheme::Current(), &Data::Themes().Item(1));
+  EXPECT_EQ(&DCharacter::Current(), &Data::Characters().Item(1));
+  EXPECT_TRUE(GameSettings::CheckThemeUnlocked(&Data::Themes().Item(1)));
+  EXPECT_TRUE(GameSettings::CheckCharacterUnlocked(&Data::Characters().Item(1)));
+  return game;
+}
+
 TEST(CustomiseJourney, PointsSpentOnAThemeAndACharacterOutlastARelaunch) {
   test_support::TempFolder folder("customise-journey");
   {
@@ -159,19 +184,9 @@ TEST(CustomiseJourney, PointsSpentOnAThemeAndACharacterOutlastARelaunch) {
 
     ASSERT_TRUE(player.Tap("OnClickCustomise"));
     player.Wait(2.6);  // the preview ball has arrived
-    ASSERT_EQ(player.Screen(), "Customise");
-    ASSERT_TRUE(player.Tap("Theme2"));
-    player.Wait(0.5);
-    ASSERT_TRUE(player.Tap("Character2"));
-    player.Wait(1.5);
-    EXPECT_EQ(GameSettings::UnlockPoints(), 0);
+    ASSERT_NO_FATAL_FAILURE(SpendBothPointsOnTheSecondThemeAndCharacter(player));
   }
-  auto game = test_support::StartHeadlessGame(folder.Path());
-  Player(*game).Wait(1.5);
-  EXPECT_EQ(&DTheme::Current(), &Data::Themes().Item(1));
-  EXPECT_EQ(&DCharacter::Current(), &Data::Characters().Item(1));
-  EXPECT_TRUE(GameSettings::CheckThemeUnlocked(&Data::Themes().Item(1)));
-  EXPECT_TRUE(GameSettings::CheckCharacterUnlocked(&Data::Characters().Item(1)));
+  auto game = RelaunchWithTheSecondThemeAndCharacter(folder);
   EXPECT_EQ(GameSettings::CoinsCollected(), 6);
 }
 
@@ -258,19 +273,9 @@ TEST(CustomiseJourney, CoinsEarnedInPlayOpenAThemeAndACharacterThatOutlastARelau
     player.Wait(3);  // the crown lands before the buttons come back
     ASSERT_TRUE(player.Tap("OnClickCustomise")) << player.Buttons();
     player.Wait(2.6);
-    ASSERT_EQ(player.Screen(), "Customise");
-    ASSERT_TRUE(player.Tap("Theme2"));
-    player.Wait(0.5);
-    ASSERT_TRUE(player.Tap("Character2"));
-    player.Wait(1.5);
-    EXPECT_EQ(GameSettings::UnlockPoints(), 0);
+    ASSERT_NO_FATAL_FAILURE(SpendBothPointsOnTheSecondThemeAndCharacter(player));
   }
-  auto game = test_support::StartHeadlessGame(folder.Path());
-  Player(*game).Wait(1.5);
-  EXPECT_EQ(&DTheme::Current(), &Data::Themes().Item(1));
-  EXPECT_EQ(&DCharacter::Current(), &Data::Characters().Item(1));
-  EXPECT_TRUE(GameSettings::CheckThemeUnlocked(&Data::Themes().Item(1)));
-  EXPECT_TRUE(GameSettings::CheckCharacterUnlocked(&Data::Characters().Item(1)));
+  RelaunchWithTheSecondThemeAndCharacter(folder);
 }
 
 }  // namespace

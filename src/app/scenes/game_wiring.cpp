@@ -1,5 +1,9 @@
 #include "app/scenes/game_wiring.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "app/startup.h"
 #include "core/game_settings.h"
 #include "gameplay/level/level_screens.h"
@@ -48,7 +52,10 @@ void WireLevelToRunScreens() {
 
   GameScreenServices services = GameScreenServices::Get();
   services.sendTrackerData = [](std::string_view counter, std::int64_t value) {
-    KorvAdServer::SendTrackerData(std::string(counter), static_cast<std::int32_t>(value));
+    // A count beyond 32 bits is refused as out of range rather than wrapped into it.
+    const auto clamped = std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                  std::numeric_limits<std::int32_t>::max());
+    KorvAdServer::SendTrackerData(std::string(counter), static_cast<std::int32_t>(clamped));
   };
   services.openExternalUrl = [](std::string_view url) { Main::OpenExternalURL(std::string(url)); };
   GameScreenServices::Set(std::move(services));

@@ -67,9 +67,10 @@ engine::ui::RectTransform& TileRoot(engine::GameObject& root, glm::vec2 size, gl
   return rect;
 }
 
-// The parts every kind of tile shares: number, roots, deaths, crown and highlight.
+// The parts every kind of tile shares: number, roots, deaths, crown and highlight. A
+// locked tile shows a padlock under its number, or at `lockPlace`.
 template <typename Feel>
-Feel& TileParts(engine::GameObject& root, glm::vec2 size) {
+Feel& TileParts(engine::GameObject& root, glm::vec2 size, Place lockPlace = Centre(0, -40)) {
   ButtonParts parts = Tile<Feel>(root, "Tile", Centre(0, 0), size, Role::ui_panel, {});
   auto& tile = static_cast<Feel&>(*parts.feel);
   engine::GameObject& face = tile.Object();
@@ -83,7 +84,7 @@ Feel& TileParts(engine::GameObject& root, glm::vec2 size) {
   tile.lockedRoot = Holder(face, "Locked", size);
   tile.lockedLevelNumber =
       Text(*tile.lockedRoot, "Number", Centre(0, 18), {size.x, 60}, kNumberSize, Role::ui_panel2);
-  Picture(*tile.lockedRoot, Icon::Lock, Centre(0, -40), 28, Role::ui_panel2);
+  Picture(*tile.lockedRoot, Icon::Lock, lockPlace, 28, Role::ui_panel2);
   tile.unplayedRoot = Holder(face, "Unplayed", size);
   tile.unplayedLevelNumber =
       Text(*tile.unplayedRoot, "Number", Centre(0, 0), {size.x, 70}, kNumberSize + 8);
@@ -134,7 +135,9 @@ engine::Template MinBounceTile() {
 engine::Template CommunityTile() {
   return {"CommunityTile", [](engine::GameObject& root) {
             TileRoot(root, kCommunityTileSize, {0, 1});
-            auto& tile = TileParts<CommunityLevelButton>(root, kCommunityTileSize);
+            // The wide tile's middle holds what unlocks it, so its padlock stands aside.
+            auto& tile = TileParts<CommunityLevelButton>(root, kCommunityTileSize,
+                                                         Centre(-kCommunityTileSize.x / 2 + 60, 0));
             PickupIcons(tile);
             engine::GameObject& locked = *tile.lockedRoot;
             tile.unlockTypeText = Text(locked, "UnlockType", Centre(0, -10), {400, 28}, kSmallSize);

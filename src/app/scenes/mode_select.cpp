@@ -2,7 +2,13 @@
 
 #include "app/templates/ui_kit.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/rect_transform.h"
 #include "ui/screens/mode_select_screen.h"
+#include "ui/theming/ui_themed_element.h"
+#include "ui/widgets/shape_art.h"
+#include "ui/widgets/shrink_button.h"
+#include "ui/widgets/svg_image.h"
 
 namespace app {
 
@@ -29,7 +35,10 @@ constexpr float kTopBand = 125;      // the dailies' strips hold a third row, "n
 constexpr float kNameInset = 27.5f;  // from the top of a strip to the middle of the name
 constexpr float kNameSize = 22;
 constexpr float kFigureSize = 28;
-constexpr float kBoardButton = 44;  // boards do nothing in this edition: small, in a corner
+constexpr float kBoardButton = 44;          // boards do nothing in this edition: small, in a corner
+constexpr float kPressedTileScale = 0.95f;  // a big tile needs less squash than a button
+constexpr float kConfirmStripHeight = 8;
+constexpr float kConfirmStripInset = 14;
 
 using Screen = ModeSelectScreen;
 
@@ -45,11 +54,48 @@ struct TileSpec {
 float TopX(int column) { return kRowLeft + kTopWidth / 2 + column * (kTopWidth + kGap); }
 float BottomX(int column) { return kRowLeft + kBottomWidth / 2 + column * (kBottomWidth + kGap); }
 
+// A mode tile squashes while held and, once released, fills a strip along its band
+// (see ConfirmStrip).
+ButtonParts ModeButton(Screen& screen, const char* handler, glm::vec2 centre, glm::vec2 size,
+                       Role face, void (Screen::*onClick)()) {
+  ButtonParts parts = Tile<ModeSelectButton>(screen.Object(), handler, Centre(centre.x, centre.y),
+                                             size, face, Handler(screen, onClick));
+  auto& feel = static_cast<ModeSelectButton&>(*parts.feel);
+  feel.targetTransform = engine::Handle<engine::ui::RectTransform>(
+      feel.Object().GetComponent<engine::ui::RectTransform>());
+  feel.pressedScale = kPressedTileScale;
+  return parts;
+}
+
 engine::GameObject& ModeTile(Screen& screen, const TileSpec& design) {
-  ButtonParts parts =
-      Tile(screen.Object(), design.handler, Centre(design.centre.x, design.centre.y), design.size,
-           design.face, Handler(screen, design.onClick));
-  return parts.feel->Object();
+  return ModeButton(screen, design.handler, design.centre, design.size, design.face, design.onClick)
+      .feel->Object();
+}
+
+// The strip across the top of a band that fills once the tile is let go, so the choice
+// reads as taken while the screen fades out. On a lockable tile it sits on the open
+// face: a locked tile fills nothing that shows.
+void ConfirmStripAt(engine::GameObject& tile, engine::GameObject& parent, float width, float y) {
+  auto* feel = tile.GetComponent<ModeSelectButton>();
+  if (!feel) return;
+  const glm::vec2 size{width - 2 * kConfirmStripInset, kConfirmStripHeight};
+  Widget(parent, "Confirm", Centre(0, y), size, false, [&](engine::GameObject& object) {
+    auto& image = object.AddComponent<SvgImage>();
+    image.SetArt(RoundedRectArt(size, kConfirmStripHeight / 2));
+    image.SetType(engine::ui::ImageType::Filled);
+    image.SetFillMethod(engine::ui::FillMethod::Horizontal);
+    image.SetFillOrigin(engine::ui::Image::kOriginLeft);
+    image.SetFillAmount(0);
+    image.SetRaycastTarget(false);
+    object.AddComponent<UIThemedElement>().element = Role::ui_accent;
+    feel->fillImage = engine::Handle<engine::ui::Image>(&image);
+  });
+}
+
+// Along the top edge of a band.
+void ConfirmStrip(engine::GameObject& tile, engine::GameObject& band, float width) {
+  auto* rect = band.GetComponent<engine::ui::RectTransform>();
+  if (rect) ConfirmStripAt(tile, band, width, rect->Height() / 2 - kConfirmStripHeight / 2);
 }
 
 // The disc with the mode's pictogram, high on the tile.
@@ -110,6 +156,7 @@ void BuildSetLevelsTile(Screen& screen) {
   engine::GameObject& tile = ModeTile(screen, design);
   Disc(tile, Icon::Grid, design.disc, kBigDisc, 110);
   auto& band = Panel(tile, "Band", Centre(0, -size.y / 2 + 80), {size.x, 160}, design.disc);
+  ConfirmStrip(tile, band.Object(), size.x);
   CopyLabel(band.Object(), "Name", "mode_challangeLevels", Centre(0, 45), {size.x - 16, 30},
             kNameSize);
   screen.levelsCompleteText = Figure(band.Object(), "Complete", 5, size);
@@ -131,6 +178,7 @@ void BuildTopRow(Screen& screen) {
   Disc(*marathonFaces.open, Icon::Infinity, Role::ui_mode2B, kDisc, 65);
   engine::GameObject& marathonBand =
       Band(*marathonFaces.open, size, Role::ui_mode2B, "mode_endless", kTopBand);
+  ConfirmStrip(marathon, marathonBand, size.x);
   screen.marathonDistanceText = Figure(marathonBand, "Best", 0, size);
   screen.marathonUnocked = marathonFaces.open;
   screen.marathonLocked = marathonFaces.locked;
@@ -153,12 +201,12 @@ void BuildTopRow(Screen& screen) {
   };
   for (const Daily& daily : dailies) {
     glm::vec2 at{TopX(daily.column), kTopY};
-    ButtonParts parts = Tile(screen.Object(), daily.handler, Centre(at.x, at.y), size,
-                             Role::ui_mode3, Handler(screen, daily.onClick));
+    ButtonParts parts = ModeButton(screen, daily.handler, at, size, Role::ui_mode3, daily.onClick);
     engine::GameObject& tile = parts.feel->Object();
     LockFaces faces = Lockable(tile, size);
     Disc(*faces.open, daily.icon, Role::ui_mode3B, kDisc, 65);
     engine::GameObject& band = Band(*faces.open, size, Role::ui_mode3B, daily.copyKey, kTopBand);
+    ConfirmStrip(tile, band, size.x);
     auto difficulty = Figure(band, "Difficulty", 0, size);
     const float lastRow = -size.y / 2 + 22;
     auto fresh = Holder(*faces.open, "New", size);
@@ -193,6 +241,7 @@ void BuildTopRow(Screen& screen) {
   Disc(*minimalFaces.open, Icon::Next, Role::ui_mode4B, kDisc, 65);
   engine::GameObject& minimalBand =
       Band(*minimalFaces.open, size, Role::ui_mode4B, "mode_minimal", kTopBand);
+  ConfirmStrip(minimal, minimalBand, size.x);
   screen.minBounceLevelsText = Figure(minimalBand, "Complete", 0, size);
   screen.minimalUnlocked = minimalFaces.open;
   screen.minimalLocked = minimalFaces.locked;
@@ -211,6 +260,7 @@ void BuildBottomRow(Screen& screen) {
                                                     Role::ui_mode4B});
   Disc(switching, Icon::Replay, Role::ui_mode4B, kDisc, 65);
   engine::GameObject& band = Band(switching, size, Role::ui_mode4B, "mode_survival");
+  ConfirmStrip(switching, band, size.x);
   screen.survivalBestText = Figure(band, "Best", -18, size);
   BoardButton(screen, "OnClickSurvivalLeaderboards", &Screen::OnClickSurvivalLeaderboards,
               {BottomX(0), kBottomY}, size);
@@ -222,6 +272,7 @@ void BuildBottomRow(Screen& screen) {
                                                    Role::ui_mode1,
                                                    Role::ui_mode1B});
   Disc(survival, Icon::Clock, Role::ui_mode1B, kBigDisc, 0);
+  ConfirmStripAt(survival, survival, size.x, kConfirmStripHeight * 2 - size.y / 2);
   engine::GameObject& colours = ModeTile(screen, {"OnClickColorMatch",
                                                   &Screen::OnClickColorMatch,
                                                   {BottomX(2), kBottomY},
@@ -229,6 +280,7 @@ void BuildBottomRow(Screen& screen) {
                                                   Role::ui_mode2,
                                                   Role::ui_mode2B});
   Disc(colours, Icon::Star, Role::ui_mode2B, kBigDisc, 0);
+  ConfirmStripAt(colours, colours, size.x, kConfirmStripHeight * 2 - size.y / 2);
 }
 
 }  // namespace
@@ -241,13 +293,24 @@ void BuildModeSelectScreen(engine::GameObject& ui) {
   BuildSetLevelsTile(screen);
   BuildTopRow(screen);
   BuildBottomRow(screen);
-  // The countdown to the next day stands over the two daily tiles, in the strip above
-  // the tiles: the footer is drawn over the screens, so it can't go there.
+  // "New daily levels in" and the countdown to the next day stand over the two daily
+  // tiles, in the strip above the tiles: the footer is drawn over the screens, so they
+  // can't go there. The title ends where the time begins, a little right of the middle.
   constexpr float kCountdownHeight = 34;
+  constexpr float kTimeWidth = 130;
+  const float stripLeft = TopX(1) - kTopWidth / 2;
+  const float stripRight = TopX(2) + kTopWidth / 2;
+  const float split = stripRight - kTimeWidth - 90;
+  const float y = kTop + kCountdownHeight / 2 + 2;
+  UIText& title = CopyLabel(screen.Object(), "DailyTimeRemainingTitle", "mode_newDailyLevelsIn",
+                            Centre((stripLeft + split) / 2, y),
+                            {split - stripLeft, kCountdownHeight}, kNameSize, Role::ui_panelText2);
+  title.SetAlignment(engine::HorizontalAlign::Right, engine::VerticalAlign::Middle);
   screen.dailyTimeRemainingText =
-      &Label(screen.Object(), "DailyTimeRemaining", "",
-             Centre((TopX(1) + TopX(2)) / 2, kTop + kCountdownHeight / 2 + 2),
-             {2 * kTopWidth + kGap, kCountdownHeight}, kFigureSize, Role::ui_panelText);
+      &Label(screen.Object(), "DailyTimeRemaining", "", Centre(split + 10 + kTimeWidth / 2, y),
+             {kTimeWidth, kCountdownHeight}, kFigureSize, Role::ui_panelText);
+  screen.dailyTimeRemainingText->SetAlignment(engine::HorizontalAlign::Left,
+                                              engine::VerticalAlign::Middle);
 }
 
 }  // namespace app

@@ -1,9 +1,11 @@
-// A sound the game can play: a short effect decoded whole into memory, or a long
-// track (the music) that stays in its file and is streamed while it plays.
+// A sound the game can play: a short effect held whole, or a long track (the music)
+// that stays in its file and is streamed while it plays. An effect's file is mapped
+// into memory rather than decoded, so that one never heard costs no memory.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,8 +31,11 @@ class AudioClip {
   float Length() const;  // seconds
   bool IsStreamed() const { return streamed_; }
 
-  // Decoded clips only: the interleaved samples.
-  const std::vector<std::int16_t>& Samples() const { return samples_; }
+  // Clips held whole only: the interleaved samples.
+  std::span<const std::int16_t> Samples() const;
+  // Once the sound device holds its own copy: gives back the memory that the samples
+  // took, which are read from the file again if they are ever asked for.
+  void ReleaseSampleMemory() const;
   // Streamed clips only: where the file is and where its samples begin.
   const std::string& Path() const { return path_; }
   std::uint64_t DataOffset() const { return dataOffset_; }
@@ -42,6 +47,8 @@ class AudioClip {
   ~AudioClip();
 
  private:
+  struct Mapping;
+
   AudioClip();
 
   std::string name_;
@@ -49,7 +56,8 @@ class AudioClip {
   int sampleRate_ = 0;
   std::uint64_t frames_ = 0;
   bool streamed_ = false;
-  std::vector<std::int16_t> samples_;
+  std::vector<std::int16_t> samples_;  // when not mapped
+  std::unique_ptr<Mapping> mapping_;
   std::string path_;
   std::uint64_t dataOffset_ = 0;
   std::uint64_t serial_ = 0;

@@ -206,6 +206,7 @@ unsigned int AudioDevice::BufferFor(const AudioClip& clip) {
     return 0;
   }
   buffers_[clip.Serial()] = buffer;
+  clip.ReleaseSampleMemory();
   return buffer;
 }
 

@@ -128,6 +128,8 @@ std::size_t WavReader::ReadOnce(std::size_t frames, std::vector<std::int16_t>& o
   const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(frames, left));
   const std::size_t samples = wanted * static_cast<std::size_t>(format_.channels);
   bytes_.resize(samples * kBytesPerSample);
+  // Exactly what is read: a clip decoded whole keeps its vector for as long as it lives.
+  out.reserve(out.size() + samples);
   file_.read(reinterpret_cast<char*>(bytes_.data()), static_cast<std::streamsize>(bytes_.size()));
   const std::size_t gotSamples = static_cast<std::size_t>(file_.gcount()) / kBytesPerSample;
   const std::size_t gotFrames = gotSamples / static_cast<std::size_t>(format_.channels);

@@ -33,11 +33,14 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
       return nullptr;
     }
   }
-  // Three pixels a side, not one, so that it is the same kind of texture as the art.
-  const std::vector<std::uint8_t> white(3 * 3 * 4, 255);
-  state->white = Texture::FromPixels({3, 3}, white);
-  const std::vector<std::uint8_t> clear(4 * 4, 0);
-  state->noGlyphs = Texture::FromCoverage({4, 4}, clear);
+  // Nothing else is compiled: the driver may free its shader compiler's tables.
+  glReleaseShaderCompiler();
+  // Three pixels a side, not one, and one byte a pixel, so that it is the same kind of
+  // texture as the art; the colour slot's stand-in is of the coloured art's kind.
+  const std::vector<std::uint8_t> white(3 * 3, 255);
+  state->white = Texture::FromCoverage({3, 3}, white);
+  const std::vector<std::uint8_t> colourWhite(3 * 3 * 4, 255);
+  state->colourWhite = Texture::FromPixels({3, 3}, colourWhite);
 
   glGenVertexArrays(1, &state->vao);
   glGenBuffers(1, &state->vbo);

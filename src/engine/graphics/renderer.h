@@ -81,7 +81,7 @@ class Renderer {
   // window, so that the driver builds the program versions it takes then rather than
   // on its first real draw: the software rasteriser spends tens of milliseconds on
   // each new mix of program, blending, mask and texture kinds. `shared` adds the
-  // versions of its batches of glyphs and of several textures. The material must
+  // versions of its batches of coloured pictures and of several textures. The material must
   // live until that pass.
   void Prepare(const Material* material, bool shared = false);
 

@@ -43,8 +43,10 @@ struct Item {
 // Neighbours with one material share a batch; unlit ones may differ in texture, up
 // to kTextureSlots of them, each vertex naming its texture by slot. The software
 // rasteriser builds a program anew for each mix of texture kinds it meets, so every
-// slot holds one kind whatever the batch: slot 0 a glyph page (one-byte coverage),
-// the others pictures. A repeating picture keeps to a batch of its own.
+// slot holds one kind whatever the batch: the last slot a picture of its own colours
+// (four bytes a pixel), which only the program of every slot reads, and the others, from
+// the first, one-byte coverage (art drawn in white, glyph pages, flat shapes). A
+// repeating picture keeps to a batch of its own.
 struct Batch {
   const Material* material;
   std::uint32_t firstIndex, indexCount;
@@ -52,14 +54,17 @@ struct Batch {
   std::array<bool, kTextureSlots> used{};
   int slotsUsed = 0;   // the highest used slot, plus one
   int distinct = 0;    // textures held
+  int coverage = 0;    // slots taken from the first on
   bool alone = false;  // holds a big item or a repeating picture, so stays on one texture
 
-  static bool IsCoverage(const Texture* t) { return t && t->Format() == TextureFormat::Coverage; }
+  static constexpr int kColourSlot = kTextureSlots - 1;
+
+  static bool IsColour(const Texture* t) { return t && t->Format() == TextureFormat::Rgba; }
   static bool MayShare(const Texture* t) { return !t || t->Wrap() == TextureWrap::Clamp; }
 
   // Takes `t` into the slot of its kind, on a new batch.
   int Begin(const Texture* t, bool isAlone) {
-    const int slot = IsCoverage(t) ? 0 : 1;
+    const int slot = IsColour(t) ? kColourSlot : 0;
     Hold(t, slot);
     alone = isAlone || !MayShare(t);
     return slot;
@@ -74,12 +79,12 @@ struct Batch {
       }
     }
     if (isLarge || alone || !MayShare(t) || material->GetShader() != Shader::Unlit) return -1;
-    int slot = 0;
-    if (!IsCoverage(t)) {
-      slot = std::max(slotsUsed, 1);
-      if (slot == kTextureSlots) return -1;
-    } else if (used[0]) {
-      return -1;  // a second glyph page starts a batch of its own
+    int slot = kColourSlot;
+    if (!IsColour(t)) {
+      slot = coverage;
+      if (slot == kColourSlot) return -1;
+    } else if (used[kColourSlot]) {
+      return -1;  // a second coloured picture starts a batch of its own
     }
     Hold(t, slot);
     return slot;
@@ -97,6 +102,7 @@ struct Batch {
     textures[static_cast<std::size_t>(slot)] = t;
     used[static_cast<std::size_t>(slot)] = true;
     slotsUsed = std::max(slotsUsed, slot + 1);
+    if (slot != kColourSlot) coverage = slot + 1;
     ++distinct;
   }
 };
@@ -118,9 +124,8 @@ struct Renderer::State {
   std::array<detail::ProgramSlots, detail::kSlotCounts.size()> unlitSlots;  // by kSlotCounts
   unsigned vao = 0, vbo = 0, ibo = 0, slotVbo = 0;
   std::size_t vboBytes = 0, iboBytes = 0, slotBytes = 0;
-  // What unused slots hold: white for pictures, and for the glyph slot a clear page of
-  // a glyph page's kind (a side of a power of two).
-  std::unique_ptr<Texture> white, noGlyphs;
+  // What unused slots hold: white of each slot's kind.
+  std::unique_ptr<Texture> white, colourWhite;
   Material plain;
 
   bool inPass = false;

@@ -79,7 +79,7 @@ void Renderer::State::Apply(const Batch& batch) {
     // second: an unused slot holds a stand-in of its slot's kind.
     for (int unit = units - 1; unit >= 0; --unit) {
       const Texture* texture = batch.textures[static_cast<std::size_t>(unit)];
-      const Texture& standIn = unit == 0 ? *noGlyphs : *white;
+      const Texture& standIn = unit == Batch::kColourSlot ? *colourWhite : *white;
       glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
       glBindTexture(GL_TEXTURE_2D, texture ? texture->GlName() : standIn.GlName());
     }
@@ -177,9 +177,9 @@ void Renderer::State::DrawPreparations() {
     own.Begin(wanted.material->MainTexture(), false);
     draw(own);
     if (!wanted.shared || wanted.material->GetShader() != Shader::Unlit) continue;
-    Batch glyphs{wanted.material, 0, 0};
-    glyphs.Begin(noGlyphs.get(), false);
-    draw(glyphs);
+    Batch coloured{wanted.material, 0, 0};
+    coloured.Begin(colourWhite.get(), false);
+    draw(coloured);
     for (int slots : detail::kSlotCounts) draw(Batch::Filled(wanted.material, slots));
   }
   preparing.clear();

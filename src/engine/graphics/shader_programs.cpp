@@ -171,6 +171,10 @@ bool Link(const std::string& vertex, const std::string& fragment, ProgramSlots& 
   glAttachShader(program, vs);
   glAttachShader(program, fs);
   glLinkProgram(program);
+  // Detached as well as deleted, so that the driver frees their compiled forms now
+  // rather than with the program.
+  glDetachShader(program, vs);
+  glDetachShader(program, fs);
   glDeleteShader(vs);
   glDeleteShader(fs);
   GLint ok = 0;

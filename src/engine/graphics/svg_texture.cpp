@@ -21,6 +21,28 @@ bool FarFrom(glm::ivec2 have, glm::ivec2 want) {
 
 bool PowerOfTwo(int side) { return side > 0 && (side & (side - 1)) == 0; }
 
+// Art drawn in white, which nearly all of it is, needs only its alpha: a quarter of the
+// memory on the graphics card. None when some pixel has a colour of its own.
+std::optional<std::vector<std::uint8_t>> AlphaOfWhiteArt(const Image& image) {
+  // The rasteriser's rounding leaves white a shade under full on some soft edges.
+  constexpr std::uint8_t kWhiteEnough = 250;
+  std::vector<std::uint8_t> alpha(image.rgba.size() / 4);
+  for (std::size_t i = 0; i < alpha.size(); ++i) {
+    const std::uint8_t* pixel = &image.rgba[i * 4];
+    alpha[i] = pixel[3];
+    if (pixel[3] == 0) continue;
+    if (pixel[0] < kWhiteEnough || pixel[1] < kWhiteEnough || pixel[2] < kWhiteEnough) {
+      return std::nullopt;
+    }
+  }
+  return alpha;
+}
+
+std::unique_ptr<Texture> Upload(const Image& image, TextureWrap wrap) {
+  if (auto alpha = AlphaOfWhiteArt(image)) return Texture::FromCoverage(image.size, *alpha, wrap);
+  return Texture::FromImage(image, wrap);
+}
+
 }  // namespace
 
 std::optional<SvgTexture> SvgTexture::Load(const std::string& path, std::string& error) {
@@ -60,7 +82,7 @@ const Texture* SvgTexture::At(glm::ivec2 pixels) {
     broken_ = true;
     return current_;
   }
-  Made& made = textures_.emplace_back(Made{pixels, Texture::FromImage(*image, wrap_)});
+  Made& made = textures_.emplace_back(Made{pixels, Upload(*image, wrap_)});
   made.texture->SetName(name_);
   return current_ = made.texture.get();
 }

@@ -72,14 +72,15 @@ std::unique_ptr<Texture> Texture::FromPixels(glm::ivec2 size, std::span<const st
 }
 
 std::unique_ptr<Texture> Texture::FromCoverage(glm::ivec2 size,
-                                               std::span<const std::uint8_t> coverage) {
+                                               std::span<const std::uint8_t> coverage,
+                                               TextureWrap wrap) {
   if (size.x <= 0 || size.y <= 0 || coverage.size() != ByteCount(size, TextureFormat::Coverage)) {
     return nullptr;
   }
   const std::vector<std::uint8_t> flipped = BottomRowFirst(size, coverage, TextureFormat::Coverage);
   return std::unique_ptr<Texture>(
-      new Texture(MakeTexture(size, flipped.data(), TextureWrap::Clamp, TextureFormat::Coverage),
-                  size, TextureFormat::Coverage, TextureWrap::Clamp));
+      new Texture(MakeTexture(size, flipped.data(), wrap, TextureFormat::Coverage), size,
+                  TextureFormat::Coverage, wrap));
 }
 
 std::unique_ptr<Texture> Texture::FromImage(const Image& image, TextureWrap wrap) {

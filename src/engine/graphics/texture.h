@@ -16,7 +16,8 @@ namespace engine {
 enum class TextureWrap { Clamp, Repeat };
 
 // Rgba: four bytes a pixel. Coverage: one byte a pixel, read by every shader as white
-// with that alpha (glyph pages), so text tints like any other art.
+// with that alpha (glyph pages, art drawn in white), so it tints like any other art at a
+// quarter of the memory.
 enum class TextureFormat { Rgba, Coverage };
 
 class Texture {
@@ -28,7 +29,8 @@ class Texture {
                                             TextureWrap wrap = TextureWrap::Clamp);
   // One byte a pixel, rows from the top.
   static std::unique_ptr<Texture> FromCoverage(glm::ivec2 size,
-                                               std::span<const std::uint8_t> coverage);
+                                               std::span<const std::uint8_t> coverage,
+                                               TextureWrap wrap = TextureWrap::Clamp);
   // An empty picture of that size (render textures draw into one).
   static std::unique_ptr<Texture> Blank(glm::ivec2 size, TextureWrap wrap = TextureWrap::Clamp);
 

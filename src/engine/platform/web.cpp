@@ -1,10 +1,11 @@
 #include "engine/platform/web.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
-#include <mutex>
+#include <optional>
 
 #include "engine/scene/log.h"
 
@@ -31,17 +32,96 @@ constexpr long kFirstHttpError = 400;
 constexpr const char* kWebProtocols = "http,https";
 constexpr const char* kRawBodyType = "Content-Type: application/x-www-form-urlencoded";
 
+// The web library, loaded with the first request rather than linked: it brings its
+// TLS, Kerberos and directory libraries along, some megabytes that a game played
+// offline never needs. Its soname has stood since 2006.
+constexpr const char* kCurlLibrary = "libcurl.so.4";
+
+// The parentheses keep the library's type-checking macros out of the names.
+struct Curl {
+  decltype(&(curl_global_init)) global_init;
+  decltype(&(curl_easy_init)) easy_init;
+  decltype(&(curl_easy_cleanup)) easy_cleanup;
+  decltype(&(curl_easy_setopt)) easy_setopt;
+  decltype(&(curl_easy_getinfo)) easy_getinfo;
+  decltype(&(curl_easy_strerror)) easy_strerror;
+  decltype(&(curl_mime_init)) mime_init;
+  decltype(&(curl_mime_addpart)) mime_addpart;
+  decltype(&(curl_mime_name)) mime_name;
+  decltype(&(curl_mime_data)) mime_data;
+  decltype(&(curl_mime_filename)) mime_filename;
+  decltype(&(curl_mime_type)) mime_type;
+  decltype(&(curl_mime_free)) mime_free;
+  decltype(&(curl_slist_append)) slist_append;
+  decltype(&(curl_slist_free_all)) slist_free_all;
+  decltype(&(curl_multi_init)) multi_init;
+  decltype(&(curl_multi_cleanup)) multi_cleanup;
+  decltype(&(curl_multi_add_handle)) multi_add_handle;
+  decltype(&(curl_multi_remove_handle)) multi_remove_handle;
+  decltype(&(curl_multi_perform)) multi_perform;
+  decltype(&(curl_multi_info_read)) multi_info_read;
+};
+
+// Loaded and started once, on the first call; none, with the reason logged, when the
+// library can't be loaded.
+const Curl* LoadCurl() {
+  static const std::optional<Curl> loaded = []() -> std::optional<Curl> {
+    void* library = dlopen(kCurlLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+      LogError("The web library could not be loaded: {}", dlerror());
+      return std::nullopt;
+    }
+    bool complete = true;
+    auto find = [&]<typename F>(F& function, const char* name) {
+      function = reinterpret_cast<F>(dlsym(library, name));
+      complete = complete && function != nullptr;
+    };
+    Curl curl{};
+    find(curl.global_init, "curl_global_init");
+    find(curl.easy_init, "curl_easy_init");
+    find(curl.easy_cleanup, "curl_easy_cleanup");
+    find(curl.easy_setopt, "curl_easy_setopt");
+    find(curl.easy_getinfo, "curl_easy_getinfo");
+    find(curl.easy_strerror, "curl_easy_strerror");
+    find(curl.mime_init, "curl_mime_init");
+    find(curl.mime_addpart, "curl_mime_addpart");
+    find(curl.mime_name, "curl_mime_name");
+    find(curl.mime_data, "curl_mime_data");
+    find(curl.mime_filename, "curl_mime_filename");
+    find(curl.mime_type, "curl_mime_type");
+    find(curl.mime_free, "curl_mime_free");
+    find(curl.slist_append, "curl_slist_append");
+    find(curl.slist_free_all, "curl_slist_free_all");
+    find(curl.multi_init, "curl_multi_init");
+    find(curl.multi_cleanup, "curl_multi_cleanup");
+    find(curl.multi_add_handle, "curl_multi_add_handle");
+    find(curl.multi_remove_handle, "curl_multi_remove_handle");
+    find(curl.multi_perform, "curl_multi_perform");
+    find(curl.multi_info_read, "curl_multi_info_read");
+    if (!complete) {
+      LogError("The web library {} lacks a function the game calls", kCurlLibrary);
+      return std::nullopt;
+    }
+    curl.global_init(CURL_GLOBAL_DEFAULT);
+    return curl;
+  }();
+  return loaded ? &*loaded : nullptr;
+}
+
+// Only ever called on what the loaded library made.
+const Curl& Lib() { return *LoadCurl(); }
+
 struct EasyDeleter {
-  void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+  void operator()(CURL* easy) const { Lib().easy_cleanup(easy); }
 };
 struct MimeDeleter {
-  void operator()(curl_mime* mime) const { curl_mime_free(mime); }
+  void operator()(curl_mime* mime) const { Lib().mime_free(mime); }
 };
 struct ListDeleter {
-  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+  void operator()(curl_slist* list) const { Lib().slist_free_all(list); }
 };
 struct MultiDeleter {
-  void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+  void operator()(CURLM* multi) const { Lib().multi_cleanup(multi); }
 };
 
 void Finish(WebOperation::State& state, std::string error, long status = 0) {
@@ -78,11 +158,6 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t uploadTotal, curl_
   return 0;
 }
 
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 }  // namespace
 
 struct WebSystem::Impl {
@@ -96,6 +171,8 @@ struct WebSystem::Impl {
   std::unique_ptr<CURLM, MultiDeleter> multi;
   std::vector<Transfer> transfers;
 
+  // The library is loaded and started with the first request, not with the game.
+  bool Ready();
   bool Start(const StatePtr& state, std::string& error);
   void Complete(CURL* easy, CURLcode result);
   void Remove(WebOperation::State* state, std::string error);
@@ -106,64 +183,67 @@ void WebSystem::Impl::SetBody(Transfer& transfer) {
   const WebRequest& request = transfer.state->request;
   CURL* easy = transfer.easy.get();
   if (!request.form.empty()) {
-    transfer.mime.reset(curl_mime_init(easy));
+    transfer.mime.reset(Lib().mime_init(easy));
     for (const WebFormField& field : request.form) {
-      curl_mimepart* part = curl_mime_addpart(transfer.mime.get());
-      curl_mime_name(part, field.name.c_str());
+      curl_mimepart* part = Lib().mime_addpart(transfer.mime.get());
+      Lib().mime_name(part, field.name.c_str());
       if (field.isFile) {
-        curl_mime_data(part, reinterpret_cast<const char*>(field.bytes.data()), field.bytes.size());
+        Lib().mime_data(part, reinterpret_cast<const char*>(field.bytes.data()),
+                        field.bytes.size());
         std::string fileName = field.fileName.empty() ? field.name + ".dat" : field.fileName;
-        curl_mime_filename(part, fileName.c_str());
-        curl_mime_type(part, field.contentType.c_str());
+        Lib().mime_filename(part, fileName.c_str());
+        Lib().mime_type(part, field.contentType.c_str());
       } else {
-        curl_mime_data(part, field.value.data(), field.value.size());
+        Lib().mime_data(part, field.value.data(), field.value.size());
       }
     }
-    curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer.mime.get());
+    Lib().easy_setopt(easy, CURLOPT_MIMEPOST, transfer.mime.get());
     return;
   }
-  transfer.headers.reset(curl_slist_append(transfer.headers.release(), kRawBodyType));
-  curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-  curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS,
-                   reinterpret_cast<const char*>(request.body.data()));
+  transfer.headers.reset(Lib().slist_append(transfer.headers.release(), kRawBodyType));
+  Lib().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                    static_cast<curl_off_t>(request.body.size()));
+  Lib().easy_setopt(easy, CURLOPT_COPYPOSTFIELDS,
+                    reinterpret_cast<const char*>(request.body.data()));
 }
 
 bool WebSystem::Impl::Start(const StatePtr& state, std::string& error) {
   const WebRequest& request = state->request;
-  Transfer transfer{state, std::unique_ptr<CURL, EasyDeleter>(curl_easy_init()), {}, {}};
+  Transfer transfer{state, std::unique_ptr<CURL, EasyDeleter>(Lib().easy_init()), {}, {}};
   CURL* easy = transfer.easy.get();
   if (!easy) {
     error = "Could not start the request";
     return false;
   }
   double timeout = std::max(request.timeoutSeconds, 0.001);
-  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, state.get());
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kWebProtocols);
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000));
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                   static_cast<long>(std::min(timeout, kConnectTimeoutSeconds) * 1000));
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxReplyBytes));
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnReplyBytes);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, state.get());
-  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
-  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, state.get());
-  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  Lib().easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  Lib().easy_setopt(easy, CURLOPT_PRIVATE, state.get());
+  Lib().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  Lib().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kWebProtocols);
+  Lib().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
+  Lib().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  Lib().easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+  Lib().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  Lib().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  Lib().easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000));
+  Lib().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                    static_cast<long>(std::min(timeout, kConnectTimeoutSeconds) * 1000));
+  Lib().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                    static_cast<curl_off_t>(request.maxReplyBytes));
+  Lib().easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnReplyBytes);
+  Lib().easy_setopt(easy, CURLOPT_WRITEDATA, state.get());
+  Lib().easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
+  Lib().easy_setopt(easy, CURLOPT_XFERINFODATA, state.get());
+  Lib().easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
   if (request.method == WebRequest::Method::Post) SetBody(transfer);
   // No "Expect: 100-continue" round trip before a body.
-  transfer.headers.reset(curl_slist_append(transfer.headers.release(), "Expect:"));
+  transfer.headers.reset(Lib().slist_append(transfer.headers.release(), "Expect:"));
   for (const auto& [name, value] : request.headers) {
     std::string line = name + ": " + value;
-    transfer.headers.reset(curl_slist_append(transfer.headers.release(), line.c_str()));
+    transfer.headers.reset(Lib().slist_append(transfer.headers.release(), line.c_str()));
   }
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers.get());
-  if (curl_multi_add_handle(multi.get(), easy) != CURLM_OK) {
+  Lib().easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers.get());
+  if (Lib().multi_add_handle(multi.get(), easy) != CURLM_OK) {
     error = "Could not start the request";
     return false;
   }
@@ -178,14 +258,14 @@ void WebSystem::Impl::Complete(CURL* easy, CURLcode result) {
   if (it == transfers.end()) return;
   Transfer transfer = std::move(*it);
   transfers.erase(it);
-  curl_multi_remove_handle(multi.get(), easy);
+  Lib().multi_remove_handle(multi.get(), easy);
   WebOperation::State& state = *transfer.state;
   long status = 0;
-  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+  Lib().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
   if (state.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
     Finish(state, "Reply too large", status);
   } else if (result != CURLE_OK) {
-    Finish(state, curl_easy_strerror(result), status);
+    Finish(state, Lib().easy_strerror(result), status);
   } else if (status >= kFirstHttpError) {
     Finish(state, fmt::format("HTTP error {}", status), status);
   } else {
@@ -198,16 +278,18 @@ void WebSystem::Impl::Remove(WebOperation::State* state, std::string error) {
   auto it = std::find_if(transfers.begin(), transfers.end(),
                          [&](const Transfer& t) { return t.state.get() == state; });
   if (it == transfers.end()) return;
-  curl_multi_remove_handle(multi.get(), it->easy.get());
+  Lib().multi_remove_handle(multi.get(), it->easy.get());
   StatePtr keep = it->state;
   transfers.erase(it);
   Finish(*keep, std::move(error));
 }
 
-WebSystem::WebSystem() : impl_(std::make_unique<Impl>()) {
-  GlobalInit();
-  impl_->multi.reset(curl_multi_init());
+bool WebSystem::Impl::Ready() {
+  if (!multi && LoadCurl()) multi.reset(Lib().multi_init());
+  return multi != nullptr;
 }
+
+WebSystem::WebSystem() : impl_(std::make_unique<Impl>()) {}
 
 WebSystem::~WebSystem() {
   while (!impl_->transfers.empty()) {
@@ -225,7 +307,7 @@ WebOperation WebSystem::Send(WebRequest request) {
     error = "Empty address";
   } else if (!HasWebScheme(url)) {
     error = "Not a web address: only http and https are fetched";
-  } else if (!impl_->multi) {
+  } else if (!impl_->Ready()) {
     error = "The web layer could not start";
   } else {
     impl_->Start(state, error);
@@ -237,9 +319,9 @@ WebOperation WebSystem::Send(WebRequest request) {
 void WebSystem::Poll() {
   if (impl_->transfers.empty()) return;
   int running = 0;
-  curl_multi_perform(impl_->multi.get(), &running);
+  Lib().multi_perform(impl_->multi.get(), &running);
   int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(impl_->multi.get(), &left)) {
+  while (CURLMsg* message = Lib().multi_info_read(impl_->multi.get(), &left)) {
     if (message->msg == CURLMSG_DONE) impl_->Complete(message->easy_handle, message->data.result);
   }
 }

@@ -15,8 +15,7 @@ const Texture* UITextStore::PageTexture(int page) {
   Uploaded& uploaded = pages_[page];
   if (uploaded.texture && uploaded.version == source.version) return uploaded.texture.get();
 
-  // One byte a pixel, read as white glyphs whose alpha is their coverage, so the vertex
-  // colour tints them.
+  // One byte a pixel, read as white with that alpha, so the vertex colour tints it.
   glm::ivec2 size(source.size);
   if (uploaded.texture && uploaded.texture->Size() == size) {
     uploaded.texture->Update(source.coverage);

@@ -131,8 +131,12 @@ void CheckShape(const engine::Json& json, const PieceFile& piece) {
                                     PieceFile::kMinWidth, PieceFile::kMaxWidth));
   }
   if (b.w <= b.y) json["bounds"].Fail("must have its top above its bottom");
-  if (piece.EndPoint().x <= piece.StartPoint().x)
-    json["points"].Fail("must end right of where it starts");
+  // The camera rides the path by x, so a point straight above another, or behind it,
+  // would leave it no place to be.
+  for (std::size_t i = 1; i < piece.points.size(); ++i) {
+    if (piece.points[i].x <= piece.points[i - 1].x)
+      json["points"].At(i).Fail("must lie right of the point before it: the camera rides the path");
+  }
   if (piece.role == PieceFile::Role::Start && !Near(piece.StartPoint(), {0, 0})) {
     json["points"].Fail("must start at (0, 0): a start piece's origin is its start point");
   }

@@ -6,9 +6,9 @@
 
 #include <functional>
 
-#include "engine/scene/component.h"
+#include "core/scene_singleton.h"
 
-class AdsManager : public engine::Component {
+class AdsManager : public SceneSingleton<AdsManager> {
  public:
   using BoolCallback = std::function<void(bool)>;
   using Callback = std::function<void()>;

@@ -46,11 +46,8 @@ class KorvAdServer {
   static void SetTimeLastGotData(std::int64_t ticks);
   static bool gettingData();
 
-  // The game-end screen's one call after a run: "TotalDeaths" 1, then "TotalBounces",
-  // "TotalDistance" (the distance rounded down) and "TotalPickups" for the counters
-  // that the run moved (bounces and coins from 1, a distance beyond 1.0).
-  static void PostRunCounters(std::int32_t bounces, float distanceSinceRestart, std::int32_t coins);
-  // Validates and starts one tracker post; returns at once.
+  // Validates and starts one tracker post; returns at once. The game-end screen posts a
+  // run's counters through it.
   static void SendTrackerData(const std::string& trackerRef, std::int32_t value,
                               Callback onCompleteCallback = {});
   static engine::Routine TrackerDataCall(std::string trackerRef, std::int32_t value,

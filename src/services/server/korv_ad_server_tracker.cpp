@@ -1,9 +1,6 @@
 // The tracker post: one POST for each counter of a run.
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/encryptor.h"
 #include "core/game_settings.h"
 #include "engine/platform/crypto.h"
@@ -13,21 +10,8 @@
 #include "services/server/korv_ad_server.h"
 
 namespace {
-constexpr float kMinPostedDistance = 1.0f;  // a run must go further than this to post it
 constexpr int kChecksumValueDigits = 8;
 }  // namespace
-
-void KorvAdServer::PostRunCounters(std::int32_t bounces, float distanceSinceRestart,
-                                   std::int32_t coins) {
-  SendTrackerData("TotalDeaths", 1);
-  if (bounces >= 1) SendTrackerData("TotalBounces", bounces);
-  if (distanceSinceRestart > kMinPostedDistance) {
-    // Far beyond the tracker's range already; the clamp only keeps the cast defined.
-    double whole = std::min(std::floor(double(distanceSinceRestart)), double(kMaxTrackerValue) + 1);
-    SendTrackerData("TotalDistance", static_cast<std::int32_t>(whole));
-  }
-  if (coins >= 1) SendTrackerData("TotalPickups", coins);
-}
 
 void KorvAdServer::SendTrackerData(const std::string& trackerRef, std::int32_t value,
                                    Callback onCompleteCallback) {

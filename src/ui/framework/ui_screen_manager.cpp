@@ -1,6 +1,7 @@
 #include "ui/framework/ui_screen_manager.h"
 
 #include "core/timers.h"
+#include "engine/platform/heap.h"
 #include "engine/platform/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
@@ -119,4 +120,6 @@ void UIScreenManager::StepPhaseTwo(UIScreenBase* current) {
   nextMenu_ = UIMenus::None;
   engine::LogInfo("Screen {} open", UIMenusName(currentMenu_));
   if (current) current->SetScreenState(ScreenState::Open);
+  // What the screen's pictures and texts were made with is free now.
+  engine::ReturnFreeHeap();
 }

@@ -25,6 +25,7 @@
 #include "gameplay/camera/game_camera.h"
 #include "services/analytics/sheet_analytics.h"
 #include "ui/framework/footer_bar.h"
+#include "ui/framework/ui_screen_manager.h"
 #include "ui/screens/customise_button.h"
 #include "ui/screens/customise_preview_ball.h"
 #include "ui/widgets/ui_text.h"
@@ -318,6 +319,7 @@ void CustomiseScreen::OnClickEarnCoins() {
 }
 
 void CustomiseScreen::OnRewardVideoOpen(bool open) {
+  if (!open) UIScreenManager::LockUIInput(false);  // the video has closed: touches count again
   if (open || !rewardVideoWatched) return;
   RefreshFooter();
   if (FooterBar::IsInstantiated()) FooterBar::Instance().FlashCoinIcon();

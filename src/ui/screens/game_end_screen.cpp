@@ -3,11 +3,11 @@
 #include "ui/screens/game_end_screen.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
 
 #include "content/sheet_minimum_bounce_levels.h"
 #include "core/data.h"
-#include "core/game_settings.h"
 #include "core/score_manager.h"
 #include "core/string_helpers.h"
 #include "engine/platform/trusted_clock.h"
@@ -26,13 +26,15 @@
 #include "ui/screens/diamond_to_crown_anim.h"
 #include "ui/screens/game_screen.h"
 #include "ui/screens/game_screen_services.h"
+#include "ui/screens/level_select_screen_last_played.h"
 #include "ui/screens/rate_us_popup.h"
 #include "ui/widgets/tweenable_element.h"
 
 namespace {
 
 constexpr float kTransitionTimer = 2;
-constexpr const char* kLastPlayedKey = "last_played";  // the level list's highlighted tile
+constexpr float kLeastPostedDistance = 1.0f;  // a run must go further than this to post it
+constexpr float kLongestPostedDistance = 1e9f;
 
 bool IsSingleLevel(GameType mode) {
   return mode == GameType::SetLevel || mode == GameType::CommunitySetLevel ||
@@ -119,8 +121,11 @@ void GameEndScreen::SendGlobalStatsToServer() {
   send("TotalDeaths", 1);
   if (ScoreManager::CurrentBounces() >= 1) send("TotalBounces", ScoreManager::CurrentBounces());
   const float sinceRestart = ScoreManager::DistanceSinceRestart();
-  if (sinceRestart > 1.0f)
-    send("TotalDistance", static_cast<std::int64_t>(std::floor(sinceRestart)));
+  if (sinceRestart > kLeastPostedDistance) {
+    // Far past what the tracker takes already; the cap only keeps the conversion defined.
+    send("TotalDistance",
+         static_cast<std::int64_t>(std::min(std::floor(sinceRestart), kLongestPostedDistance)));
+  }
   if (ScoreManager::CurrentCoins() >= 1) send("TotalPickups", ScoreManager::CurrentCoins());
 }
 
@@ -196,7 +201,7 @@ void GameEndScreen::GoToNextLevel() {
     LevelCommon::LoadMinBounceSetLevel(next);
     return;
   }
-  GameSettings::SetPrefs(kLastPlayedKey, GameSettings::GetPrefs<int>(kLastPlayedKey, -1) + 1);
+  LastPlayedLevel::SetPosition(LastPlayedLevel::Position() + 1);
   LevelCommon::LoadSetLevel(next);
 }
 

@@ -9,21 +9,14 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "gameplay/camera/game_camera.h"
-#include "services/analytics/sheet_analytics.h"
 #include "services/publisher/mumbril.h"
 #include "ui/framework/ui_screen_manager.h"
+#include "ui/screens/external_link.h"
 #include "ui/screens/logo_anim.h"
 
 namespace {
 
 constexpr float kTransition = 2;
-
-// Logs the link and hands it to the device, as every outside link of the game
-// goes.
-void OpenExternalURL(const std::string& url) {
-  Data::Analytics().ExternalLink().LogEvent(1, {}, {}, url);
-  engine::Engine::Current().GetPlatform().OpenUrl(url);
-}
 
 }  // namespace
 
@@ -64,8 +57,8 @@ void HomeScreen::OnClickStats() { UIScreenManager::SwitchScreen(UIMenus::Stats, 
 void HomeScreen::OnClickSettings() {
   UIScreenManager::SwitchScreen(UIMenus::Settings, kTransition);
 }
-void HomeScreen::OnClickTwitter() { OpenExternalURL(Data::Links().SocialTwitter().url); }
-void HomeScreen::OnClickFacebook() { OpenExternalURL(Data::Links().SocialFacebook().url); }
-void HomeScreen::OnClickYoutube() { OpenExternalURL(Data::Links().SocialYoutube().url); }
-void HomeScreen::OnClickHowToPlay() { OpenExternalURL(Data::Links().HowToPlay().url); }
+void HomeScreen::OnClickTwitter() { OpenExternalLink(Data::Links().SocialTwitter().url); }
+void HomeScreen::OnClickFacebook() { OpenExternalLink(Data::Links().SocialFacebook().url); }
+void HomeScreen::OnClickYoutube() { OpenExternalLink(Data::Links().SocialYoutube().url); }
+void HomeScreen::OnClickHowToPlay() { OpenExternalLink(Data::Links().HowToPlay().url); }
 void HomeScreen::OnClickMoreGames() { Mumbril::OpenMoreGames(); }

@@ -4,21 +4,13 @@
 #include "content/sheet_links.h"
 #include "core/data.h"
 #include "core/game_settings.h"
-#include "engine/scene/engine.h"
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
-#include "services/analytics/sheet_analytics.h"
 #include "services/mail/support_email.h"
 #include "ui/framework/footer_bar.h"
 #include "ui/framework/ui_screen_manager.h"
+#include "ui/screens/external_link.h"
 #include "ui/widgets/ui_text.h"
-
-void OpenExternalLink(const std::string& url) {
-  Data::Analytics().ExternalLink().LogEvent(1, {}, {}, url);
-  if (!engine::Engine::Current().GetPlatform().OpenUrl(url)) {
-    engine::LogWarning("Nothing could open the link {}", url);
-  }
-}
 
 void SettingsScreen::Init() {
   UIScreenBase::Init();

@@ -41,7 +41,3 @@ class SettingsScreen : public UIScreenBase {
  private:
   void ShowVersion();
 };
-
-// Logs the link as an outside link and hands it to the device; without anything that
-// can open it the game says so in its log and goes on.
-void OpenExternalLink(const std::string& url);

@@ -16,6 +16,10 @@ using audio_test::TempFolder;
 using audio_test::WavBytes;
 using audio_test::WavLayout;
 
+std::vector<std::int16_t> Held(const engine::AudioClip& clip) {
+  return {clip.Samples().begin(), clip.Samples().end()};
+}
+
 struct ReadableCase {
   const char* name;
   WavLayout layout;
@@ -46,7 +50,10 @@ TEST(WavFile, LoadsMonoAndStereoWhetherDecodedOrStreamed) {
     EXPECT_FLOAT_EQ(clip->Length(), 300.0f / c.layout.rate);
     const bool streamed = c.loading == engine::AudioClip::Loading::Stream;
     EXPECT_EQ(clip->IsStreamed(), streamed);
-    EXPECT_EQ(clip->Samples(), streamed ? std::vector<std::int16_t>{} : samples);
+    EXPECT_EQ(Held(*clip), streamed ? std::vector<std::int16_t>{} : samples);
+    // As after the sound device has taken its copy: the samples can still be read.
+    clip->ReleaseSampleMemory();
+    EXPECT_EQ(Held(*clip), streamed ? std::vector<std::int16_t>{} : samples);
   }
 }
 
@@ -57,7 +64,7 @@ TEST(WavFile, ADataChunkLongerThanTheFileIsCutToWhatIsThere) {
       folder.Write("cut.wav", WavBytes(samples, {.claimedDataBytes = 1'000'000})));
   ASSERT_NE(clip, nullptr);
   EXPECT_EQ(clip->Frames(), 100u);
-  EXPECT_EQ(clip->Samples(), samples);
+  EXPECT_EQ(Held(*clip), samples);
 }
 
 TEST(WavFile, RefusesWhatTheGameCannotPlayWithAnErrorNamingTheFile) {

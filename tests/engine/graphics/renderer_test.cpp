@@ -199,8 +199,8 @@ TEST_F(RendererTest, SpritesOfManyTexturesShareDrawCallsAndKeepTheirOrder) {
   constexpr int kTextures = 10;
   std::vector<std::unique_ptr<Texture>> textures;
   for (int i = 0; i < kTextures; ++i) {
-    const std::uint8_t pixel[4] = {static_cast<std::uint8_t>(20 * i), 0, 255, 255};
-    textures.push_back(Texture::FromPixels({1, 1}, pixel));
+    const std::uint8_t coverage[1] = {static_cast<std::uint8_t>(20 * i + 20)};
+    textures.push_back(Texture::FromCoverage({1, 1}, coverage));
   }
   Renderer& r = TheRenderer();
   r.ResetStats();
@@ -211,21 +211,28 @@ TEST_F(RendererTest, SpritesOfManyTexturesShareDrawCallsAndKeepTheirOrder) {
                  {.feather = false});
   }
   r.EndPass();
-  EXPECT_EQ(r.Stats().drawCalls, 2);  // seven picture slots, then the last three
+  EXPECT_EQ(r.Stats().drawCalls, 2);  // seven coverage slots, then the last three
   const Image strips = target_->ReadImage();
-  for (int i = 0; i < kTextures; ++i) EXPECT_EQ(PixelAt(strips, 10 * i + 5, 50).r, 20 * i) << i;
+  for (int i = 0; i < kTextures; ++i) {
+    EXPECT_NEAR(PixelAt(strips, 10 * i + 5, 50).a, 20 * i + 20, 1) << i;
+  }
 
+  // A coloured picture shares the batch too, and the last one drawn is on top.
+  const std::uint8_t red[4] = {255, 0, 0, 255};
+  auto redPicture = Texture::FromPixels({1, 1}, red);
+  const std::uint8_t full[1] = {255};
+  auto white = Texture::FromCoverage({1, 1}, full);
   r.ResetStats();
   r.BeginPass(PixelCamera(), target_.get(), kClear);
   const Sprite whole{.size = {100.0f, 100.0f}, .pivot = {0.0f, 0.0f}};
   for (int order : {0, 1, 2}) {
     Sprite sprite = whole;
-    sprite.texture = textures[order == 1 ? 9 : 3].get();
+    sprite.texture = order == 1 ? white.get() : redPicture.get();
     r.DrawSprite(sprite, glm::mat3(1.0f), {.order = order, .feather = false});
   }
   r.EndPass();
   EXPECT_EQ(r.Stats().drawCalls, 1);
-  EXPECT_EQ(PixelAt(target_->ReadImage(), 50, 50).r, 60);  // the last one drawn is on top
+  EXPECT_EQ(PixelAt(target_->ReadImage(), 50, 50).g, 0);  // red over the white
 }
 
 TEST_F(RendererTest, BlendModesCombineWithWhatIsUnder) {
@@ -333,8 +340,8 @@ TEST_F(RendererTest, GlyphPagesAndPicturesShareABatchAndPreparingDrawsNothing) {
   const std::uint8_t red[4] = {255, 0, 0, 255}, blue[4] = {0, 0, 255, 255};
   auto redPicture = Texture::FromPixels({1, 1}, red);
   auto bluePicture = Texture::FromPixels({1, 1}, blue);
-  const std::vector<const Texture*> strips = {page.get(), redPicture.get(), page.get(),
-                                              bluePicture.get(), nullptr};
+  const std::vector<const Texture*> strips = {page.get(), redPicture.get(), secondPage.get(),
+                                              redPicture.get(), nullptr};
   Renderer& r = TheRenderer();
   r.ResetStats();
   r.BeginPass(PixelCamera(), target_.get(), kClear);
@@ -349,7 +356,7 @@ TEST_F(RendererTest, GlyphPagesAndPicturesShareABatchAndPreparingDrawsNothing) {
   const std::vector<Rgba> wanted = {{255, 255, 255, 255},
                                     {255, 0, 0, 255},
                                     {255, 255, 255, 255},
-                                    {0, 0, 255, 255},
+                                    {255, 0, 0, 255},
                                     {255, 255, 255, 255}};
   for (std::size_t i = 0; i < wanted.size(); ++i) {
     const Rgba got = PixelAt(image, 10 * static_cast<int>(i) + 5, 50);
@@ -359,10 +366,11 @@ TEST_F(RendererTest, GlyphPagesAndPicturesShareABatchAndPreparingDrawsNothing) {
     EXPECT_EQ(got.a, wanted[i].a) << i;
   }
 
-  // A second glyph page takes a batch of its own, so that the slots keep their kinds.
+  // A second coloured picture takes a batch of its own, so that the slots keep their
+  // kinds.
   r.ResetStats();
   r.BeginPass(PixelCamera(), target_.get(), kClear);
-  for (const Texture* texture : {page.get(), secondPage.get()}) {
+  for (const Texture* texture : {redPicture.get(), bluePicture.get()}) {
     r.DrawSprite({.texture = texture, .size = {10.0f, 10.0f}}, glm::mat3(1.0f), {});
   }
   r.EndPass();

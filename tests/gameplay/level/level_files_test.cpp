@@ -67,6 +67,7 @@ TEST(PieceFiles, AFaultNamesTheFileAndTheField) {
       {"\"bounds\"", "\"role\": \"end\", \"bounds\"", "points"},     // an end piece ends at 0, 0
       {"[{ \"points\": [[0, -6]", "[{ \"surface\": \"sticky\", \"points\": [[0, -6]", "surface"},
       {"\"bounds\"", "\"pickups\": [[25, 0]], \"bounds\"", "pickups[0]"},  // off the piece
+      {"[[0, 0], [20, 0]]", "[[0, 0], [0, 4], [20, 0]]", "points[1]"},     // no camera place
   };
   for (const Case& c : cases) {
     std::string error = PieceError(Replace(kGoodPiece, c.from, c.to));

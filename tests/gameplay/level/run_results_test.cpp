@@ -4,9 +4,13 @@
 
 #include "content/sheet_community_levels.h"
 #include "content/sheet_minimum_bounce_levels.h"
+#include "content/sheet_set_levels.h"
 #include "core/data.h"
+#include "core/game_settings.h"
 #include "core/score_manager.h"
+#include "gameplay/level/result_sheets.h"
 #include "level_fixture.h"
+#include "services/games/sheet_achievements.h"
 
 namespace level_test {
 namespace {
@@ -44,6 +48,39 @@ TEST(RunResults, ADeathIsANewRecordOnlyOnACommunityLevel) {
     EXPECT_GT(ScoreManager::GetDistanceForSetLevel(game.Level().LevelName()), 1.0f);
     EXPECT_EQ(game.Level().isNewBestTime(), c.community);
   }
+}
+
+// Every result, a win as well as a death, counts towards the deaths achievements; a
+// result within 10 of the restart counts towards Under10 and a longer one sets it back
+// to 0; Finish_25Deaths holds the deaths of the level object, kept across restarts.
+TEST(RunResults, EveryResultCountsForTheAchievementsOfAllModes) {
+  LevelGame game("results-achievements");
+  DataTypes::SheetSetLevels& levels = Data::SetLevels();
+  int longest = 0;
+  for (int i = 1; i < levels.Length(); ++i) {
+    if (levels.Item(i).templateName == "LongLongLong") longest = i;
+  }
+  ASSERT_NE(LevelCommon::LoadSetLevel(longest), nullptr);
+  DataTypes::SheetAchievements& rows = result_sheets::Achievements();
+  auto progress = [](const DAchievement& row) {
+    return GameSettings::GetPrefs(row.ProgressKey(), 0);
+  };
+  game.StartRun();
+  game.StepAlongTrack(2);
+  game.DropOffTrack();
+  ASSERT_TRUE(game.Level().didBallDie());
+  EXPECT_EQ(progress(rows.Die_5()), 1);
+  EXPECT_EQ(progress(rows.Under10()), 1);
+  EXPECT_EQ(progress(rows.Finish_25Deaths()), 1);
+
+  game.StartRun();
+  ASSERT_GT(game.Track().levelPiecesCount(), 10);
+  game.StepAlongTrack(game.Track().levelPiecesCount() + 1);
+  game.CrossFinish();
+  ASSERT_TRUE(game.Level().didWinLevel());
+  EXPECT_EQ(progress(rows.Die_5()), 2);
+  EXPECT_EQ(progress(rows.Under10()), 0);
+  EXPECT_EQ(progress(rows.Finish_25Deaths()), 1);
 }
 
 }  // namespace

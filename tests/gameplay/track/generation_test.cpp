@@ -4,6 +4,8 @@
 #include <map>
 
 #include "../level/level_fixture.h"
+#include "core/game_settings.h"
+#include "core/score_manager.h"
 #include "engine/scene/random.h"
 #include "engine/scene/service_store.h"
 #include "gameplay/geometry/line_path_mover.h"
@@ -64,6 +66,65 @@ TEST(Generation, APieceIsTheSameFromEitherSideAndWhateverWasDrawnBefore) {
   EXPECT_EQ(first.flipState, again.flipState);
   EXPECT_EQ(first.obstaclesFlag, again.obstaclesFlag);
   EXPECT_EQ(first.pickupsFlag, again.pickupsFlag);
+}
+
+// The first coin on the live pieces, if any.
+Pickup* FirstLiveCoin(LevelBase& track) {
+  for (int slot = 0; slot < LevelBase::kLiveSlots; ++slot) {
+    LevelPiece* piece = track.LivePiece(slot);
+    if (!piece) continue;
+    for (const auto& coin : piece->livePickups) {
+      if (coin && coin->Object().ActiveSelf()) return coin.Get();
+    }
+  }
+  return nullptr;
+}
+
+bool IsLive(LevelBase& track, int pieceIndex) {
+  for (int slot = 0; slot < LevelBase::kLiveSlots; ++slot) {
+    LevelPiece* piece = track.LivePiece(slot);
+    if (piece && piece->LivePieceIndex() == pieceIndex) return true;
+  }
+  return false;
+}
+
+bool HasCoinAt(LevelBase& track, int pieceIndex, int pickupIndex) {
+  for (int slot = 0; slot < LevelBase::kLiveSlots; ++slot) {
+    LevelPiece* piece = track.LivePiece(slot);
+    if (!piece || piece->LivePieceIndex() != pieceIndex) continue;
+    for (Pickup* coin : piece->Object().GetComponentsInChildren<Pickup>())
+      if (coin->PickupIndex() == pickupIndex) return true;
+  }
+  return false;
+}
+
+// A coin of a generated level counts once: it is banked when the run ends, win or not,
+// and is not placed again on the same piece, on a replay or in a new level object.
+TEST(Generation, ATakenCoinIsBankedAtTheEndOfTheRunAndStaysGone) {
+  LevelGame game("generation-coins");
+  GameSettings::SetCoinFrequency(1);  // a coin on every place the piece allows
+  ASSERT_NE(LevelCommon::LoadDailyEndless(), nullptr);
+  game.StartRun();
+  Pickup* coin = FirstLiveCoin(game.Track());
+  ASSERT_NE(coin, nullptr);
+  int pieceIndex = coin->PieceIndex();
+  int pickupIndex = coin->PickupIndex();
+  game.Level().PickupCollected(*coin);
+  game.Level().PickupCollected(*coin);  // the same coin again adds nothing
+  EXPECT_EQ(ScoreManager::CurrentCoins(), 1);
+  EXPECT_EQ(GameSettings::CoinsCollected(), 0);  // not banked yet
+  game.DropOffTrack();
+  ASSERT_TRUE(game.Level().didBallDie());
+  EXPECT_EQ(GameSettings::CoinsCollected(), 1);
+
+  game.StartRun();
+  ASSERT_TRUE(IsLive(game.Track(), pieceIndex));
+  EXPECT_FALSE(HasCoinAt(game.Track(), pieceIndex, pickupIndex));
+  ASSERT_NE(LevelCommon::LoadDailyEndless(), nullptr);
+  game.StartRun();
+  ASSERT_TRUE(IsLive(game.Track(), pieceIndex));
+  EXPECT_FALSE(HasCoinAt(game.Track(), pieceIndex, pickupIndex));
+  EXPECT_EQ(GameSettings::CoinsCollected(), 1);  // unloading banked nothing more
 }
 
 TEST(Generation, TheMarathonRampClimbsWithinEachBlockAndFallsBackAtTheNext) {

@@ -33,7 +33,10 @@ TEST(Tracker, ARunsCountersReachTheServerInTheirFormAndDecipherThere) {
   AdServerLaunch launch;
   LoopbackServer server([](const HeardRequest&) { return Answer{.body = "ok"}; });
   KorvAdServer::SetServerUrl(server.Url());
-  KorvAdServer::PostRunCounters(42, 1.9f, 999999);
+  KorvAdServer::SendTrackerData("TotalDeaths", 1);
+  KorvAdServer::SendTrackerData("TotalBounces", 42);
+  KorvAdServer::SendTrackerData("TotalDistance", 1);
+  KorvAdServer::SendTrackerData("TotalPickups", 999999);
   ASSERT_TRUE(launch.FramesUntil([&] { return server.Heard().size() == 4; }));
 
   std::map<std::string, std::string> expected = {
@@ -62,11 +65,11 @@ TEST(Tracker, ARunsCountersReachTheServerInTheirFormAndDecipherThere) {
   EXPECT_EQ(keys.size(), 4u);
 }
 
-TEST(Tracker, OnlyRunsThatMovedACounterPostItAndValuesOutOfRangeSendNothing) {
+TEST(Tracker, ValuesOutOfRangeSendNothing) {
   AdServerLaunch launch;
   LoopbackServer server([](const HeardRequest&) { return Answer{}; });
   KorvAdServer::SetServerUrl(server.Url());
-  KorvAdServer::PostRunCounters(0, 1.0f, 0);
+  KorvAdServer::SendTrackerData("TotalDeaths", 1);
   KorvAdServer::SendTrackerData("TotalBounces", 0);
   KorvAdServer::SendTrackerData("TotalBounces", 1000000);
   ASSERT_TRUE(launch.FramesUntil([&] { return server.Heard().size() == 1; }));
@@ -118,7 +121,8 @@ TEST(Tracker, ASlowDeadOrBabblingServerHoldsNoFrameBack) {
   for (const std::string& url : {slow.Url(), silent.Url(), babbling.Url(), dead}) {
     KorvAdServer::SetServerUrl(url);
     int answered = 0;
-    KorvAdServer::PostRunCounters(3, 2.5f, 1);
+    KorvAdServer::SendTrackerData("TotalDeaths", 1);
+    KorvAdServer::SendTrackerData("TotalDistance", 2);
     KorvAdServer::SendTrackerData("TotalBounces", 3, [&](bool) { ++answered; });
     auto longest = std::chrono::steady_clock::duration::zero();
     ASSERT_TRUE(launch.FramesUntil([&] {

@@ -99,6 +99,26 @@ TEST(GameEndScreen, TheTrackerHearsOfEveryRunButOnlyOfCountersThatMoved) {
   ScoreManager::BallBounced();
   game.EndRun(true);  // a win is counted as a run too
   EXPECT_EQ(game.trackerPosts, (Posts{{"TotalDeaths", 1}, {"TotalBounces", 2}}));
+
+  // Distance goes in whole pieces once past one, and the coins as they are.
+  struct Case {
+    float travelled;
+    Posts posts;
+  };
+  for (const Case& c :
+       {Case{1.0f, {{"TotalDeaths", 1}, {"TotalPickups", 3}}},
+        Case{1.9f, {{"TotalDeaths", 1}, {"TotalDistance", 1}, {"TotalPickups", 3}}}}) {
+    game.trackerPosts.clear();
+    game.Tap("OnClickReplay");
+    game.publisher.FinishAdvert();
+    game.Seconds(1.2f);
+    game.FirstLine();
+    ScoreManager::SetCurrentDistance(ScoreManager::CurrentDistance());  // where it started
+    ScoreManager::SetCurrentDistance(ScoreManager::RestartDistance() + c.travelled);
+    ScoreManager::SetCurrentCoins(3);
+    game.EndRun(false);
+    EXPECT_EQ(game.trackerPosts, c.posts) << c.travelled;
+  }
 }
 
 TEST(GameEndScreen, TheDiamondTurnsIntoACrownOnlyForTheWinThatTakesTheThirdOne) {

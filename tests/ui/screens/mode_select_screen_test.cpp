@@ -9,8 +9,10 @@
 #include "core/data.h"
 #include "core/game_settings.h"
 #include "core/score_manager.h"
+#include "engine/widgets/image.h"
 #include "support/headless_game.h"
 #include "support/touches.h"
+#include "ui/widgets/shrink_button.h"
 
 namespace {
 
@@ -61,6 +63,28 @@ TEST_F(ModeTiles, TheDailyTilesStartTheDaysRunsOnceEnoughLevelsAreFinished) {
     player.Back(kScreenSeconds);  // leaves for the mode screen
     EXPECT_EQ(player.Screen(), "ModeSelect");
   }
+}
+
+// The tile let go fills the strip along its band while the screen fades out, and the
+// strip is empty again when the screen next opens.
+TEST_F(ModeTiles, ATileLetGoFillsItsStripAndFindsItEmptyNextTime) {
+  OpenModeSelect();
+  auto strip = [&]() -> engine::ui::Image* {
+    for (auto* tile : game->GetEngine().GetWorld().FindAll<ModeSelectButton>(true)) {
+      if (tile->Object().Name() == "InternalOnClickSwitching") return tile->fillImage.Get();
+    }
+    return nullptr;
+  };
+  ASSERT_NE(strip(), nullptr);
+  EXPECT_EQ(strip()->FillAmount(), 0);
+  EXPECT_TRUE(player.Tap("InternalOnClickSwitching", 0.3));
+  EXPECT_EQ(strip()->FillAmount(), 1);
+  player.Wait(kScreenSeconds);
+  ASSERT_EQ(player.Screen(), "Game");
+  player.Back(kScreenSeconds);  // pauses
+  player.Back(kScreenSeconds);  // leaves for the mode screen
+  ASSERT_EQ(player.Screen(), "ModeSelect");
+  EXPECT_EQ(strip()->FillAmount(), 0);
 }
 
 }  // namespace
