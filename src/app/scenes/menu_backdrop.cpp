@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/assets.h"
+#include "engine/graphics/graphics_registry.h"
 #include "engine/graphics/graphics_system.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_filter.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
@@ -56,37 +59,40 @@ std::vector<std::uint8_t> CellPixels() {
   return rgba;
 }
 
-engine::MeshRenderer& Layer(engine::GameObject& object, glm::vec2 uvRepeats,
-                            std::shared_ptr<engine::Material> material, int order,
-                            DTheme::ThemeElement role) {
-  object.AddComponent<engine::MeshFilter>().SetSharedMesh(Plane(uvRepeats));
-  auto& renderer = object.AddComponent<engine::MeshRenderer>();
-  renderer.SetSharedMaterial(std::move(material));
-  renderer.SetSortingLayer(kPlaneLayer);
-  renderer.SetSortingOrder(order);
-  object.AddComponent<RendererThemedElement>().element = role;
-  return renderer;
-}
-
 }  // namespace
 
 void MenuBackdropPicture::LateUpdate() {
-  engine::MeshRenderer* planeRenderer = plane.Get();
-  engine::MeshRenderer* lineRenderer = lines.Get();
-  if (!planeRenderer || !lineRenderer) return;
-  bool shown = LevelCommon::CurrentLevel() == nullptr;
-  if (planeRenderer->Enabled() != shown) planeRenderer->SetEnabled(shown);
-  // Until it has its picture the line layer would cover the plane in one colour.
-  if (lineRenderer->Enabled() != (shown && cell_)) lineRenderer->SetEnabled(shown && cell_);
-  if (cell_ || !engine::Engine::Current().FindSystem<engine::GraphicsSystem>()) return;
-  std::vector<std::uint8_t> pixels = CellPixels();
-  cell_ =
-      engine::Texture::FromPixels({kCellPixels, kCellPixels}, pixels, engine::TextureWrap::Repeat);
-  if (!cell_) {
-    engine::LogError("The menu grid has no picture");
-    return;
+  engine::MeshRenderer* renderer = picture.Get();
+  if (!renderer) return;
+  if (!cell_ && engine::Engine::Current().FindSystem<engine::GraphicsSystem>()) {
+    std::vector<std::uint8_t> pixels = CellPixels();
+    cell_ = engine::Texture::FromPixels({kCellPixels, kCellPixels}, pixels,
+                                        engine::TextureWrap::Repeat);
+    if (cell_) {
+      renderer->SharedMaterial()->SetTexture("_MainTex1", cell_.get());
+      PrepareDrawing();
+    } else {
+      engine::LogError("The menu grid has no picture");
+    }
   }
-  lineRenderer->SharedMaterial()->SetTexture("_MainTex1", cell_.get());
+  bool shown = LevelCommon::CurrentLevel() == nullptr;
+  // Until it has its picture the lines would cover the plane in one colour.
+  if (renderer->Enabled() != (shown && cell_)) renderer->SetEnabled(shown && cell_);
+  for (engine::MeshRenderer* level : {levelPattern.Get(), levelGround.Get()}) {
+    if (level && level->Enabled() != !shown) level->SetEnabled(!shown);
+  }
+}
+
+void MenuBackdropPicture::PrepareDrawing() {
+  engine::Renderer* renderer = engine::Graphics().renderer;
+  if (!renderer) return;
+  renderer->Prepare(nullptr, true);  // the widgets' batches
+  for (engine::MeshRenderer* level : {levelPattern.Get(), levelGround.Get()}) {
+    if (level && level->SharedMaterial()) renderer->Prepare(level->SharedMaterial().get());
+  }
+  if (Assets::IsInstantiated() && Assets::Instance().maskShader) {
+    renderer->Prepare(Assets::Instance().maskShader.get());
+  }
 }
 
 void BuildMenuBackdrop(engine::World& world) {
@@ -100,21 +106,33 @@ void BuildMenuBackdrop(engine::World& world) {
       "BackgroundGrid", [](engine::GameObject& grid) {
         glm::vec2 cells = kPlaneSize / kCellSize;
         grid.GetTransform().SetLocalPosition(glm::vec3(0, 0, kPlaneDepth));
-        auto solid = std::make_shared<engine::Material>();
-        solid->SetBlend(engine::Blend::Opaque);
-        engine::GameObject& planeObject = grid.CreateChild("Plane");
-        auto& planeRenderer = Layer(planeObject, {1, 1}, solid, 0, DTheme::ThemeElement::ui_grid);
-        // The lines scroll sideways: their uvs run over one cell a unit across, stretched
-        // to the cells of the plane, and "_Offset" moves them by whole cells.
-        auto lined = std::make_shared<engine::Material>();
-        lined->SetFloat("_Stretch", cells.x);
-        auto& lineRenderer = Layer(grid, {1, cells.y}, lined, 1, DTheme::ThemeElement::ui_panel);
+        // One opaque layer: the plane's flat colour with the lines over it. The lines
+        // scroll sideways: their uvs run over one cell a unit across, stretched to the
+        // cells of the plane, and "_Offset" moves them by whole cells.
+        auto material = std::make_shared<engine::Material>(engine::Shader::Layered);
+        material->SetBlend(engine::Blend::Opaque);
+        material->SetColor("_MidColor", engine::kClear);  // no middle layer
+        material->SetFloat("_Stretch", cells.x);
+        grid.AddComponent<engine::MeshFilter>().SetSharedMesh(Plane({1, cells.y}));
+        auto& renderer = grid.AddComponent<engine::MeshRenderer>();
+        renderer.SetSharedMaterial(std::move(material));
+        renderer.SetSortingLayer(kPlaneLayer);
+        auto& themed = grid.AddComponent<LayeredRendererThemedElement>();
+        themed.element = DTheme::ThemeElement::ui_grid;
+        themed.frontElement = DTheme::ThemeElement::ui_panel;
         grid.AddComponent<BackgroundGrid>();
-        auto& picture = grid.AddComponent<MenuBackdropPicture>();
-        picture.plane = engine::Handle<engine::MeshRenderer>(&planeRenderer);
-        picture.lines = engine::Handle<engine::MeshRenderer>(&lineRenderer);
+        grid.AddComponent<MenuBackdropPicture>().picture =
+            engine::Handle<engine::MeshRenderer>(&renderer);
       }};
-  world.Instantiate(blueprint, camera);
+  auto* picture = world.Instantiate(blueprint, camera).GetComponent<MenuBackdropPicture>();
+  if (!picture) return;
+  auto levelRenderer = [camera](const char* name) {
+    engine::GameObject* part = camera->Find(name);
+    return engine::Handle<engine::MeshRenderer>(part ? part->GetComponent<engine::MeshRenderer>()
+                                                     : nullptr);
+  };
+  picture->levelPattern = levelRenderer("Background");
+  picture->levelGround = levelRenderer("World");
 }
 
 }  // namespace app

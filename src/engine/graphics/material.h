@@ -22,7 +22,8 @@ enum class Shader {
   // the part beyond that share of the uv's x, so a trail can be revealed along its length.
   Unlit,
   // A flat _Color under two layers of art: _MainTex2 tinted _MidColor, then _MainTex1
-  // tinted _FrontColor, each with its own texture offset (the parallax backdrop).
+  // tinted _FrontColor, each with its own texture offset (the parallax backdrop);
+  // _MainTex1's uvs are stretched and moved as Unlit's are.
   Layered,
 };
 

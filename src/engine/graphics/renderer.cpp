@@ -25,17 +25,22 @@ using detail::ItemKind;
 
 std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
   auto state = std::make_unique<State>();
-  if (!detail::BuildUnlit(state->unlit, error) ||
-      !detail::BuildUnlitSlots(state->unlitSlots, error) ||
-      !detail::BuildLayered(state->layered, error)) {
+  if (!detail::BuildUnlit(state->unlit, error) || !detail::BuildLayered(state->layered, error)) {
     return nullptr;
+  }
+  for (std::size_t i = 0; i < detail::kSlotCounts.size(); ++i) {
+    if (!detail::BuildUnlitSlots(detail::kSlotCounts[i], state->unlitSlots[i], error)) {
+      return nullptr;
+    }
   }
   // Nothing else is compiled: the driver may free its shader compiler's tables.
   glReleaseShaderCompiler();
   // Three pixels a side, not one, and one byte a pixel, so that it is the same kind of
-  // texture as the art.
+  // texture as the art; the colour slot's stand-in is of the coloured art's kind.
   const std::vector<std::uint8_t> white(3 * 3, 255);
   state->white = Texture::FromCoverage({3, 3}, white);
+  const std::vector<std::uint8_t> colourWhite(3 * 3 * 4, 255);
+  state->colourWhite = Texture::FromPixels({3, 3}, colourWhite);
 
   glGenVertexArrays(1, &state->vao);
   glGenBuffers(1, &state->vbo);
@@ -174,20 +179,30 @@ void Renderer::EndPass() {
     int slot = -1;
     if (!s.batches.empty() && s.batches.back().material == item.material) {
       slot = s.batches.back().SlotFor(item.texture, large);
+      if (slot >= 0 && large) s.batches.back().alone = true;
     }
     if (slot < 0) {
-      detail::Batch& batch =
-          s.batches.emplace_back(detail::Batch{item.material, item.texture, firstIndex, 0});
-      batch.textures[0] = item.texture;
-      slot = 0;
+      slot = s.batches.emplace_back(detail::Batch{item.material, firstIndex, 0})
+                 .Begin(item.texture, large);
     }
-    s.batches.back().large = s.batches.back().large || large;
     s.slots.resize(s.vertices.size(), static_cast<std::uint8_t>(slot));
     s.batches.back().indexCount =
         static_cast<std::uint32_t>(s.indices.size()) - s.batches.back().firstIndex;
   }
 
+  if (s.framebuffer == 0 && !s.preparing.empty()) {
+    // One vertex three times: the triangle covers no pixel.
+    const auto corner = static_cast<std::uint32_t>(s.vertices.size());
+    s.vertices.emplace_back();
+    s.slots.push_back(0);
+    s.preparingIndex = static_cast<std::uint32_t>(s.indices.size());
+    s.indices.insert(s.indices.end(), {corner, corner, corner});
+  }
   s.Submit(stats_);
+}
+
+void Renderer::Prepare(const Material* material, bool shared) {
+  state_->preparing.push_back({material ? material : &state_->plain, shared});
 }
 
 Image Renderer::ReadScreen(glm::ivec2 size) const {

@@ -77,6 +77,14 @@ class Renderer {
   // Sorts and draws everything submitted since BeginPass.
   void EndPass();
 
+  // Draws nothing with `material` (none: the plain one) in the next pass into the
+  // window, so that the driver builds the program versions it takes then rather than
+  // on its first real draw: the software rasteriser spends tens of milliseconds on
+  // each new mix of program, blending, mask and texture kinds. `shared` adds the
+  // versions of its batches of coloured pictures and of several textures. The material must
+  // live until that pass.
+  void Prepare(const Material* material, bool shared = false);
+
   // The window's picture as drawn so far (read it before Present).
   Image ReadScreen(glm::ivec2 size) const;
 

@@ -5,6 +5,7 @@
 #include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -40,28 +41,69 @@ struct Item {
 };
 
 // Neighbours with one material share a batch; unlit ones may differ in texture, up
-// to kTextureSlots of them, each vertex naming its texture by slot.
+// to kTextureSlots of them, each vertex naming its texture by slot. The software
+// rasteriser builds a program anew for each mix of texture kinds it meets, so every
+// slot holds one kind whatever the batch: the last slot a picture of its own colours
+// (four bytes a pixel), which only the program of every slot reads, and the others, from
+// the first, one-byte coverage (art drawn in white, glyph pages, flat shapes). A
+// repeating picture keeps to a batch of its own.
 struct Batch {
   const Material* material;
-  const Texture* texture;  // the first of `textures`
   std::uint32_t firstIndex, indexCount;
-  std::array<const Texture*, kTextureSlots> textures{};
-  int textureCount = 1;
+  std::array<const Texture*, kTextureSlots> textures{};  // none: unused, or a flat shape
+  std::array<bool, kTextureSlots> used{};
+  int slotsUsed = 0;   // the highest used slot, plus one
+  int distinct = 0;    // textures held
+  int coverage = 0;    // slots taken from the first on
+  bool alone = false;  // holds a big item or a repeating picture, so stays on one texture
 
-  bool large = false;  // holds a big item, so stays on the cheaper one-texture program
+  static constexpr int kColourSlot = kTextureSlots - 1;
+
+  static bool IsColour(const Texture* t) { return t && t->Format() == TextureFormat::Rgba; }
+  static bool MayShare(const Texture* t) { return !t || t->Wrap() == TextureWrap::Clamp; }
+
+  // Takes `t` into the slot of its kind, on a new batch.
+  int Begin(const Texture* t, bool isAlone) {
+    const int slot = IsColour(t) ? kColourSlot : 0;
+    Hold(t, slot);
+    alone = isAlone || !MayShare(t);
+    return slot;
+  }
 
   // The slot of `t` in this batch, taking a free one if it may; -1 when it can't. A
-  // large item joins only a batch of its own texture alone.
+  // big item joins only a batch of its own texture alone.
   int SlotFor(const Texture* t, bool isLarge) {
-    if (isLarge) return textureCount == 1 && textures[0] == t ? 0 : -1;
-    for (int slot = 0; slot < textureCount; ++slot) {
-      if (textures[static_cast<std::size_t>(slot)] == t) return slot;
+    for (int slot = 0; slot < slotsUsed; ++slot) {
+      if (used[static_cast<std::size_t>(slot)] && textures[static_cast<std::size_t>(slot)] == t) {
+        return distinct == 1 || !isLarge ? slot : -1;
+      }
     }
-    if (large || material->GetShader() != Shader::Unlit || textureCount == kTextureSlots) {
-      return -1;
+    if (isLarge || alone || !MayShare(t) || material->GetShader() != Shader::Unlit) return -1;
+    int slot = kColourSlot;
+    if (!IsColour(t)) {
+      slot = coverage;
+      if (slot == kColourSlot) return -1;
+    } else if (used[kColourSlot]) {
+      return -1;  // a second coloured picture starts a batch of its own
     }
-    textures[static_cast<std::size_t>(textureCount)] = t;
-    return textureCount++;
+    Hold(t, slot);
+    return slot;
+  }
+
+  // A batch of `slots` slots, all taken by stand-ins: the version a full one takes.
+  static Batch Filled(const Material* material, int slots) {
+    Batch batch{material, 0, 0};
+    for (int slot = 0; slot < slots; ++slot) batch.Hold(nullptr, slot);
+    return batch;
+  }
+
+ private:
+  void Hold(const Texture* t, int slot) {
+    textures[static_cast<std::size_t>(slot)] = t;
+    used[static_cast<std::size_t>(slot)] = true;
+    slotsUsed = std::max(slotsUsed, slot + 1);
+    if (slot != kColourSlot) coverage = slot + 1;
+    ++distinct;
   }
 };
 
@@ -78,10 +120,12 @@ inline bool DrawsBefore(const Item& a, const Item& b) {
 }  // namespace detail
 
 struct Renderer::State {
-  detail::ProgramSlots unlit, unlitSlots, layered;
+  detail::ProgramSlots unlit, layered;
+  std::array<detail::ProgramSlots, detail::kSlotCounts.size()> unlitSlots;  // by kSlotCounts
   unsigned vao = 0, vbo = 0, ibo = 0, slotVbo = 0;
   std::size_t vboBytes = 0, iboBytes = 0, slotBytes = 0;
-  std::unique_ptr<Texture> white;
+  // What unused slots hold: white of each slot's kind.
+  std::unique_ptr<Texture> white, colourWhite;
   Material plain;
 
   bool inPass = false;
@@ -100,6 +144,12 @@ struct Renderer::State {
   std::vector<std::uint8_t> slots;  // one for each of `vertices`
   std::vector<std::uint32_t> indices;
   std::vector<detail::Batch> batches;
+  struct Preparing {
+    const Material* material;
+    bool shared;
+  };
+  std::vector<Preparing> preparing;
+  std::uint32_t preparingIndex = 0;  // of the empty triangle they are drawn with
 
   ~State();
 
@@ -132,6 +182,8 @@ struct Renderer::State {
   void Upload();
   void Apply(const detail::Batch& batch);
   void Submit(RenderStats& stats);
+  // Draws the empty triangle at preparingIndex with each version `preparing` asks for.
+  void DrawPreparations();
 };
 
 }  // namespace engine

@@ -16,7 +16,9 @@ Renderer::State::~State() {
   glDeleteBuffers(1, &slotVbo);
   glDeleteVertexArrays(1, &vao);
   if (unlit.program) glDeleteProgram(unlit.program);
-  if (unlitSlots.program) glDeleteProgram(unlitSlots.program);
+  for (const detail::ProgramSlots& slots : unlitSlots) {
+    if (slots.program) glDeleteProgram(slots.program);
+  }
   if (layered.program) glDeleteProgram(layered.program);
 }
 
@@ -42,24 +44,45 @@ void Renderer::State::Upload() {
 void Renderer::State::Apply(const Batch& batch) {
   const Material& m = *batch.material;
   const bool isLayered = m.GetShader() == Shader::Layered;
-  // One texture keeps to the plain program: choosing among several costs every pixel.
-  const detail::ProgramSlots& p =
-      isLayered ? layered : (batch.textureCount > 1 ? unlitSlots : unlit);
+  // One texture keeps to the plain program, and several take the slot program with the
+  // fewest samplers that holds them: choosing among them costs every pixel.
+  const detail::ProgramSlots* program = isLayered ? &layered : &unlit;
+  int units = 1;
+  if (!isLayered && batch.distinct > 1) {
+    std::size_t fit = 0;
+    while (detail::kSlotCounts[fit] < batch.slotsUsed) ++fit;
+    program = &unlitSlots[fit];
+    units = detail::kSlotCounts[fit];
+  }
+  const detail::ProgramSlots& p = *program;
   glUseProgram(p.program);
   glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform1f(p.pixel, pixel);
   auto value = [&](Property property) { return m.Get(property); };
   glUniform4fv(p.color, 1, glm::value_ptr(value(Property::Color).vector));
   glUniform4fv(p.st1, 1, glm::value_ptr(value(Property::MainTex1).scaleOffset));
-  // The slots program reads all its samplers, and the software rasteriser builds a new
-  // version of it for each new mix of their texture kinds, which takes a tenth of a
-  // second: the unused slots hold the white texture, so what they held before counts not.
-  const int bound = &p == &unlitSlots ? detail::kTextureSlots : batch.textureCount;
-  for (int slot = bound - 1; slot >= 0; --slot) {
-    const Texture* texture =
-        slot < batch.textureCount ? batch.textures[static_cast<std::size_t>(slot)] : nullptr;
-    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
-    glBindTexture(GL_TEXTURE_2D, texture ? texture->GlName() : white->GlName());
+  glUniform2fv(p.offset, 1, glm::value_ptr(value(Property::Offset).vector));
+  glUniform2fv(p.stretch, 1, glm::value_ptr(value(Property::Stretch).vector));
+  if (units == 1) {
+    // The batch's one texture, from whichever slot it took.
+    const Texture* only = nullptr;
+    for (int slot = 0; slot < batch.slotsUsed; ++slot) {
+      if (batch.used[static_cast<std::size_t>(slot)]) {
+        only = batch.textures[static_cast<std::size_t>(slot)];
+      }
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, only ? only->GlName() : white->GlName());
+  } else {
+    // A slot program reads all its samplers, and the software rasteriser builds a new
+    // version of it for each new mix of their texture kinds, which takes a tenth of a
+    // second: an unused slot holds a stand-in of its slot's kind.
+    for (int unit = units - 1; unit >= 0; --unit) {
+      const Texture* texture = batch.textures[static_cast<std::size_t>(unit)];
+      const Texture& standIn = unit == Batch::kColourSlot ? *colourWhite : *white;
+      glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+      glBindTexture(GL_TEXTURE_2D, texture ? texture->GlName() : standIn.GlName());
+    }
   }
   if (isLayered) {
     const Texture* second = value(Property::MainTex2).texture;
@@ -70,8 +93,6 @@ void Renderer::State::Apply(const Batch& batch) {
     glBindTexture(GL_TEXTURE_2D, second ? second->GlName() : white->GlName());
   } else {
     glUniform4fv(p.tint, 1, glm::value_ptr(value(Property::TintColor).vector));
-    glUniform2fv(p.offset, 1, glm::value_ptr(value(Property::Offset).vector));
-    glUniform2fv(p.stretch, 1, glm::value_ptr(value(Property::Stretch).vector));
     glUniform1f(p.reveal, value(Property::MaskOffset).vector.x);
   }
   switch (m.GetBlend()) {
@@ -87,6 +108,11 @@ void Renderer::State::Apply(const Batch& batch) {
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       break;
   }
+  // Marks drawn in a clear colour leave every pixel as it was: writing no colour at all
+  // lets the software rasteriser skip shading them.
+  const bool marksOnly = m.Mask() == MaskMode::Write && m.GetBlend() == Blend::Alpha &&
+                         value(Property::Color).vector.a <= 0.0f;
+  glColorMask(!marksOnly, !marksOnly, !marksOnly, !marksOnly);
   switch (m.Mask()) {
     case MaskMode::None:
       glDisable(GL_STENCIL_TEST);
@@ -111,6 +137,7 @@ void Renderer::State::Submit(RenderStats& stats) {
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
   glStencilMask(0xff);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearStencil(0);
   GLbitfield clearBits = GL_STENCIL_BUFFER_BIT;
   if (clear) {
@@ -130,10 +157,32 @@ void Renderer::State::Submit(RenderStats& stats) {
                                            sizeof(std::uint32_t)));
     ++stats.drawCalls;
   }
+  if (framebuffer == 0) DrawPreparations();
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDisable(GL_STENCIL_TEST);
   glBindVertexArray(0);
   stats.vertices += static_cast<int>(vertices.size());
   stats.triangles += static_cast<int>(indices.size() / 3);
+}
+
+void Renderer::State::DrawPreparations() {
+  auto draw = [&](const Batch& batch) {
+    Apply(batch);
+    glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(preparingIndex) *
+                                           sizeof(std::uint32_t)));
+  };
+  for (const Preparing& wanted : preparing) {
+    Batch own{wanted.material, 0, 0};
+    own.Begin(wanted.material->MainTexture(), false);
+    draw(own);
+    if (!wanted.shared || wanted.material->GetShader() != Shader::Unlit) continue;
+    Batch coloured{wanted.material, 0, 0};
+    coloured.Begin(colourWhite.get(), false);
+    draw(coloured);
+    for (int slots : detail::kSlotCounts) draw(Batch::Filled(wanted.material, slots));
+  }
+  preparing.clear();
 }
 
 }  // namespace engine

@@ -52,6 +52,8 @@ void main() {
 
 // The unlit shader again, with the texture picked by a flat slot. The tree of ifs
 // stands in for indexing an array of samplers, which ES 3.0 allows only by constants.
+// The software rasteriser runs every branch of it for every pixel, so each program
+// has only as many samplers as its batches need (see SlotsFragment).
 constexpr const char* kSlotsVertex = R"(
 layout(location = 4) in float a_slot;
 uniform vec4 u_st1;
@@ -69,27 +71,19 @@ void main() {
 }
 )";
 
-constexpr const char* kSlotsFragment = R"(#version 300 es
+constexpr const char* kSlotsFragmentHead = R"(#version 300 es
 precision highp float;
 in vec4 v_color;
 in vec2 v_uv;
 in float v_along;
 flat in int v_slot;
-uniform sampler2D u_t0, u_t1, u_t2, u_t3, u_t4, u_t5, u_t6, u_t7;
 uniform vec4 u_color;
 uniform vec4 u_tint;
 uniform float u_reveal;
 out vec4 frag;
-vec4 Pick(vec2 uv) {
-  if (v_slot < 4) {
-    if (v_slot < 2) { if (v_slot == 0) return texture(u_t0, uv); return texture(u_t1, uv); }
-    if (v_slot == 2) return texture(u_t2, uv);
-    return texture(u_t3, uv);
-  }
-  if (v_slot < 6) { if (v_slot == 4) return texture(u_t4, uv); return texture(u_t5, uv); }
-  if (v_slot == 6) return texture(u_t6, uv);
-  return texture(u_t7, uv);
-}
+)";
+
+constexpr const char* kSlotsFragmentMain = R"(
 void main() {
   vec4 c = Pick(v_uv) * v_color * u_color * u_tint;
   if (u_reveal < 1.0) c.a *= clamp((u_reveal * 1.05 - v_along) * 20.0, 0.0, 1.0);
@@ -97,14 +91,33 @@ void main() {
 }
 )";
 
+// Reads slot `first` to `first + count - 1`, halving the range at each if.
+std::string PickTree(int first, int count) {
+  if (count == 1) return "return texture(u_t" + std::to_string(first) + ", uv);";
+  const int half = count / 2;
+  return "if (v_slot < " + std::to_string(first + half) + ") { " + PickTree(first, half) + " } " +
+         PickTree(first + half, count - half);
+}
+
+std::string SlotsFragment(int count) {
+  std::string source = kSlotsFragmentHead;
+  for (int unit = 0; unit < count; ++unit) {
+    source += "uniform sampler2D u_t" + std::to_string(unit) + ";\n";
+  }
+  source += "vec4 Pick(vec2 uv) {\n  " + PickTree(0, count) + "\n}\n";
+  return source + kSlotsFragmentMain;
+}
+
 constexpr const char* kLayeredVertex = R"(
 uniform vec4 u_st1;
 uniform vec4 u_st2;
+uniform vec2 u_offset;
+uniform vec2 u_stretch;
 out vec2 v_uv1;
 out vec2 v_uv2;
 void main() {
   gl_Position = u_view_projection * vec4(a_position + a_extrude * u_pixel, 0.0, 1.0);
-  v_uv1 = a_uv * u_st1.xy + u_st1.zw;
+  v_uv1 = (a_uv * u_stretch + u_offset) * u_st1.xy + u_st1.zw;
   v_uv2 = a_uv * u_st2.xy + u_st2.zw;
   v_color = a_color;
 }
@@ -198,9 +211,11 @@ bool BuildUnlit(ProgramSlots& out, std::string& error) {
   return Link(std::string(kVertexHead) + kUnlitVertex, kUnlitFragment, out, error);
 }
 
-bool BuildUnlitSlots(ProgramSlots& out, std::string& error) {
-  if (!Link(std::string(kVertexHead) + kSlotsVertex, kSlotsFragment, out, error)) return false;
-  for (int unit = 0; unit < kTextureSlots; ++unit) {
+bool BuildUnlitSlots(int count, ProgramSlots& out, std::string& error) {
+  if (!Link(std::string(kVertexHead) + kSlotsVertex, SlotsFragment(count), out, error)) {
+    return false;
+  }
+  for (int unit = 0; unit < count; ++unit) {
     const std::string name = "u_t" + std::to_string(unit);
     glUniform1i(glGetUniformLocation(out.program, name.c_str()), unit);
   }

@@ -68,7 +68,7 @@ std::unique_ptr<Texture> Texture::FromPixels(glm::ivec2 size, std::span<const st
   }
   const std::vector<std::uint8_t> flipped = BottomRowFirst(size, rgba, TextureFormat::Rgba);
   return std::unique_ptr<Texture>(
-      new Texture(MakeTexture(size, flipped.data(), wrap), size, TextureFormat::Rgba));
+      new Texture(MakeTexture(size, flipped.data(), wrap), size, TextureFormat::Rgba, wrap));
 }
 
 std::unique_ptr<Texture> Texture::FromCoverage(glm::ivec2 size,
@@ -80,7 +80,7 @@ std::unique_ptr<Texture> Texture::FromCoverage(glm::ivec2 size,
   const std::vector<std::uint8_t> flipped = BottomRowFirst(size, coverage, TextureFormat::Coverage);
   return std::unique_ptr<Texture>(
       new Texture(MakeTexture(size, flipped.data(), wrap, TextureFormat::Coverage), size,
-                  TextureFormat::Coverage));
+                  TextureFormat::Coverage, wrap));
 }
 
 std::unique_ptr<Texture> Texture::FromImage(const Image& image, TextureWrap wrap) {
@@ -90,7 +90,7 @@ std::unique_ptr<Texture> Texture::FromImage(const Image& image, TextureWrap wrap
 std::unique_ptr<Texture> Texture::Blank(glm::ivec2 size, TextureWrap wrap) {
   if (size.x <= 0 || size.y <= 0) return nullptr;
   return std::unique_ptr<Texture>(
-      new Texture(MakeTexture(size, nullptr, wrap), size, TextureFormat::Rgba));
+      new Texture(MakeTexture(size, nullptr, wrap), size, TextureFormat::Rgba, wrap));
 }
 
 Texture::~Texture() { glDeleteTextures(1, &name_); }
@@ -106,6 +106,7 @@ void Texture::Update(std::span<const std::uint8_t> pixels) {
 }
 
 void Texture::SetWrap(TextureWrap wrap) {
+  wrap_ = wrap;
   glBindTexture(GL_TEXTURE_2D, name_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GlWrap(wrap));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GlWrap(wrap));

@@ -44,17 +44,19 @@ class Texture {
 
   glm::ivec2 Size() const { return size_; }
   TextureFormat Format() const { return format_; }
+  TextureWrap Wrap() const { return wrap_; }
   unsigned GlName() const { return name_; }
   const std::string& Name() const { return label_; }
   void SetName(std::string name) { label_ = std::move(name); }
 
  private:
-  Texture(unsigned name, glm::ivec2 size, TextureFormat format)
-      : name_(name), size_(size), format_(format) {}
+  Texture(unsigned name, glm::ivec2 size, TextureFormat format, TextureWrap wrap)
+      : name_(name), size_(size), format_(format), wrap_(wrap) {}
 
   unsigned name_;
   glm::ivec2 size_;
   TextureFormat format_;
+  TextureWrap wrap_;
   std::string label_;
 };
 

@@ -52,6 +52,18 @@ void ParticleThemedElement::RefreshTheme() {
   if (auto material = m.lock()) material->SetColor("_TintColor", ColourOf(element));
 }
 
+bool LayeredRendererThemedElement::GetGraphic() {
+  std::shared_ptr<engine::Material> material = RendererMaterial(Object());
+  m = material;
+  return material != nullptr;
+}
+void LayeredRendererThemedElement::RefreshTheme() {
+  if (auto material = m.lock()) {
+    material->SetMainColor(ColourOf(element));
+    material->SetColor("_FrontColor", ColourOf(frontElement));
+  }
+}
+
 bool RendererThemedElement::GetGraphic() {
   std::shared_ptr<engine::Material> material = RendererMaterial(Object());
   m = material;

@@ -49,6 +49,21 @@ class ParticleThemedElement : public ThemedElement {
   std::weak_ptr<engine::Material> m;
 };
 
+// Colours the layered material of the renderer beside it: its flat colour in `element`,
+// its front layer in `frontElement`.
+class LayeredRendererThemedElement : public ThemedElement {
+ public:
+  DTheme::ThemeElement frontElement = DTheme::ThemeElement::ui_panel;
+
+  void RefreshTheme() override;
+
+ protected:
+  bool GetGraphic() override;
+
+ private:
+  std::weak_ptr<engine::Material> m;
+};
+
 // Sets the main colour of the shared material of the renderer beside it.
 class RendererThemedElement : public ThemedElement {
  public:

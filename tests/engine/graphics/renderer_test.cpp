@@ -126,6 +126,23 @@ TEST_F(RendererTest, MaskKeepsThePatternInsideTheMarkedArea) {
   r.DrawMesh(everywhere, glm::mat3(1.0f), {.material = &pattern});
   r.EndPass();
   EXPECT_EQ(PixelAt(target_->ReadImage(), 20, 50).a, 0);
+
+  // A mask in a clear colour, as the corridor's, marks all the same and changes no
+  // pixel; neither the pattern after it nor the next pass's clear is held back.
+  mask.SetMainColor(kClear);
+  r.BeginPass(PixelCamera(), target_.get(), kBlue);
+  r.DrawMesh(everywhere, glm::mat3(1.0f), {.material = &pattern, .order = 1});
+  r.DrawMesh(corridor, glm::mat3(1.0f), {.material = &mask, .order = 0, .feather = false});
+  r.EndPass();
+  const Image clearMarks = target_->ReadImage();
+  EXPECT_EQ(PixelAt(clearMarks, 20, 50).r, 255);
+  EXPECT_EQ(PixelAt(clearMarks, 80, 50).b, 255);
+  r.BeginPass(PixelCamera(), target_.get(), kBlue);
+  r.DrawMesh(corridor, glm::mat3(1.0f), {.material = &mask});
+  r.EndPass();
+  r.BeginPass(PixelCamera(), target_.get(), kRed);
+  r.EndPass();
+  EXPECT_EQ(PixelAt(target_->ReadImage(), 20, 50).r, 255);
 }
 
 TEST_F(RendererTest, SortsByQueueThenLayerThenOrderAndBatchesSharedMaterials) {
@@ -182,8 +199,8 @@ TEST_F(RendererTest, SpritesOfManyTexturesShareDrawCallsAndKeepTheirOrder) {
   constexpr int kTextures = 10;
   std::vector<std::unique_ptr<Texture>> textures;
   for (int i = 0; i < kTextures; ++i) {
-    const std::uint8_t pixel[4] = {static_cast<std::uint8_t>(20 * i), 0, 255, 255};
-    textures.push_back(Texture::FromPixels({1, 1}, pixel));
+    const std::uint8_t coverage[1] = {static_cast<std::uint8_t>(20 * i + 20)};
+    textures.push_back(Texture::FromCoverage({1, 1}, coverage));
   }
   Renderer& r = TheRenderer();
   r.ResetStats();
@@ -194,21 +211,28 @@ TEST_F(RendererTest, SpritesOfManyTexturesShareDrawCallsAndKeepTheirOrder) {
                  {.feather = false});
   }
   r.EndPass();
-  EXPECT_EQ(r.Stats().drawCalls, 2);  // eight slots, then the last two
+  EXPECT_EQ(r.Stats().drawCalls, 2);  // seven coverage slots, then the last three
   const Image strips = target_->ReadImage();
-  for (int i = 0; i < kTextures; ++i) EXPECT_EQ(PixelAt(strips, 10 * i + 5, 50).r, 20 * i) << i;
+  for (int i = 0; i < kTextures; ++i) {
+    EXPECT_NEAR(PixelAt(strips, 10 * i + 5, 50).a, 20 * i + 20, 1) << i;
+  }
 
+  // A coloured picture shares the batch too, and the last one drawn is on top.
+  const std::uint8_t red[4] = {255, 0, 0, 255};
+  auto redPicture = Texture::FromPixels({1, 1}, red);
+  const std::uint8_t full[1] = {255};
+  auto white = Texture::FromCoverage({1, 1}, full);
   r.ResetStats();
   r.BeginPass(PixelCamera(), target_.get(), kClear);
   const Sprite whole{.size = {100.0f, 100.0f}, .pivot = {0.0f, 0.0f}};
   for (int order : {0, 1, 2}) {
     Sprite sprite = whole;
-    sprite.texture = textures[order == 1 ? 9 : 3].get();
+    sprite.texture = order == 1 ? white.get() : redPicture.get();
     r.DrawSprite(sprite, glm::mat3(1.0f), {.order = order, .feather = false});
   }
   r.EndPass();
   EXPECT_EQ(r.Stats().drawCalls, 1);
-  EXPECT_EQ(PixelAt(target_->ReadImage(), 50, 50).r, 60);  // the last one drawn is on top
+  EXPECT_EQ(PixelAt(target_->ReadImage(), 50, 50).g, 0);  // red over the white
 }
 
 TEST_F(RendererTest, BlendModesCombineWithWhatIsUnder) {
@@ -307,6 +331,68 @@ TEST_F(RendererTest, CoverageTexturesDrawAsTintedAlpha) {
   EXPECT_EQ(PixelAt(image, 50, 10).a, 255);
   EXPECT_EQ(PixelAt(image, 50, 10).g, 0);
   EXPECT_EQ(PixelAt(image, 50, 90).a, 0);
+}
+
+TEST_F(RendererTest, GlyphPagesAndPicturesShareABatchAndPreparingDrawsNothing) {
+  const std::vector<std::uint8_t> full = {255};
+  auto page = Texture::FromCoverage({1, 1}, full);
+  auto secondPage = Texture::FromCoverage({1, 1}, full);
+  const std::uint8_t red[4] = {255, 0, 0, 255}, blue[4] = {0, 0, 255, 255};
+  auto redPicture = Texture::FromPixels({1, 1}, red);
+  auto bluePicture = Texture::FromPixels({1, 1}, blue);
+  const std::vector<const Texture*> strips = {page.get(), redPicture.get(), secondPage.get(),
+                                              redPicture.get(), nullptr};
+  Renderer& r = TheRenderer();
+  r.ResetStats();
+  r.BeginPass(PixelCamera(), target_.get(), kClear);
+  for (std::size_t i = 0; i < strips.size(); ++i) {
+    Sprite strip{.texture = strips[i], .size = {10.0f, 100.0f}, .pivot = {0.0f, 0.0f}};
+    r.DrawSprite(strip, glm::translate(glm::mat3(1.0f), glm::vec2(10.0f * i, 0.0f)),
+                 {.feather = false});
+  }
+  r.EndPass();
+  EXPECT_EQ(r.Stats().drawCalls, 1);
+  const Image image = target_->ReadImage();
+  const std::vector<Rgba> wanted = {{255, 255, 255, 255},
+                                    {255, 0, 0, 255},
+                                    {255, 255, 255, 255},
+                                    {255, 0, 0, 255},
+                                    {255, 255, 255, 255}};
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    const Rgba got = PixelAt(image, 10 * static_cast<int>(i) + 5, 50);
+    EXPECT_EQ(got.r, wanted[i].r) << i;
+    EXPECT_EQ(got.g, wanted[i].g) << i;
+    EXPECT_EQ(got.b, wanted[i].b) << i;
+    EXPECT_EQ(got.a, wanted[i].a) << i;
+  }
+
+  // A second coloured picture takes a batch of its own, so that the slots keep their
+  // kinds.
+  r.ResetStats();
+  r.BeginPass(PixelCamera(), target_.get(), kClear);
+  for (const Texture* texture : {redPicture.get(), bluePicture.get()}) {
+    r.DrawSprite({.texture = texture, .size = {10.0f, 10.0f}}, glm::mat3(1.0f), {});
+  }
+  r.EndPass();
+  EXPECT_EQ(r.Stats().drawCalls, 2);
+
+  // Preparing shows nothing and counts no draw call, in the window's next pass.
+  Material mask;
+  mask.SetMask(MaskMode::Write);
+  r.Prepare(nullptr, true);
+  r.Prepare(&mask);
+  const glm::ivec2 size = TheWindow().DrawableSize();
+  OrthographicView camera = PixelCamera();
+  camera.SetViewport(size);
+  r.ResetStats();
+  r.BeginPass(camera, nullptr, kBlue);
+  r.EndPass();
+  EXPECT_EQ(r.Stats().drawCalls, 0);
+  const Image screen = r.ReadScreen(size);
+  for (glm::ivec2 at : {glm::ivec2(0, 0), size / 2, size - 1}) {
+    EXPECT_EQ(PixelAt(screen, at.x, at.y).b, 255);
+    EXPECT_EQ(PixelAt(screen, at.x, at.y).r, 0);
+  }
 }
 
 TEST_F(RendererTest, LayeredBackdropTintsEachLayer) {

@@ -30,7 +30,9 @@ struct AtlasGlyph {
 
 class GlyphAtlas {
  public:
-  static constexpr int kDefaultPageSize = 1024;
+  // Not a power of two, so that a page is the same kind of texture as the art to the
+  // software rasteriser, and text shares draw calls with pictures at no extra cost.
+  static constexpr int kDefaultPageSize = 1020;
   // Larger sizes would not pack usefully; they are drawn at this size and scaled.
   static constexpr int kMaxPixelSize = 256;
 
