@@ -35,9 +35,11 @@ using engine::Json;
 
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kPlaySeconds = 180;       // of game time on the busiest level
-constexpr double kDrawnPlaySeconds = 180;  // the same, drawn and recorded
+constexpr double kDrawnPlaySeconds = 120;  // the same, drawn and recorded
 constexpr double kSlowFrameMs = 2;
-constexpr double kLifeSeconds = 60;  // the most one life is given before a restart
+constexpr double kLifeSeconds = 60;      // the most one life is given before a restart
+constexpr double kEndScreenSeconds = 8;  // the longest the end screen takes to offer a replay
+constexpr double kEndScreenStep = 0.5;
 constexpr double kSettleMinutes = 5;
 constexpr double kHourMinutes = 60;
 // Marathon checkpoints (every fifth piece) to start from, and the game time from each.
@@ -50,6 +52,11 @@ double Percentile(std::vector<double> values, double share) {
   std::sort(values.begin(), values.end());
   auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
   return values[at];
+}
+
+double FramesOverSlow(const std::vector<double>& ms) {
+  return static_cast<double>(
+      std::count_if(ms.begin(), ms.end(), [](double each) { return each > kSlowFrameMs; }));
 }
 
 double ResidentMegabytes() {
@@ -130,9 +137,7 @@ struct FrameKinds {
   int firstLive = -1, firstLiveBefore = -1;
   std::int64_t saves = -1;
   bool dead = false;
-  struct Kind {
-    std::vector<double> ms;
-  };
+  using Kind = std::vector<double>;  // the own work of each such frame, in ms
   Kind touch, slide, death, save;
 
   void Judge(LabGame& lab, double ms) {
@@ -141,19 +146,20 @@ struct FrameKinds {
     const int live = level ? level->firstLiveIndex() : -1;
     const std::int64_t saved = preferences ? preferences->Saves() : 0;
     const bool died = level && level->didBallDie();
-    if (lab.LastFrame().touched) touch.ms.push_back(ms);
-    if (live != firstLive || live != firstLiveBefore) slide.ms.push_back(ms);
-    if (died && !dead) death.ms.push_back(ms);
-    if (saves >= 0 && saved != saves) save.ms.push_back(ms);
+    if (lab.LastFrame().touched) touch.push_back(ms);
+    if (live != firstLive || live != firstLiveBefore) slide.push_back(ms);
+    if (died && !dead) death.push_back(ms);
+    if (saves >= 0 && saved != saves) save.push_back(ms);
     firstLiveBefore = firstLive;
     firstLive = live;
     saves = saved;
     dead = died;
   }
   static Json Report(const Kind& kind) {
-    return Json::MakeObject({{"frames", Json::MakeNumber(static_cast<double>(kind.ms.size()))},
-                             {"medianMs", Json::MakeNumber(Percentile(kind.ms, 0.5))},
-                             {"worstMs", Json::MakeNumber(Percentile(kind.ms, 1.0))}});
+    return Json::MakeObject({{"frames", Json::MakeNumber(static_cast<double>(kind.size()))},
+                             {"medianMs", Json::MakeNumber(Percentile(kind, 0.5))},
+                             {"worstMs", Json::MakeNumber(Percentile(kind, 1.0))},
+                             {"over2Ms", Json::MakeNumber(FramesOverSlow(kind))}});
   }
 };
 
@@ -212,17 +218,20 @@ void DrawnFrameWork(const BenchLauncher& launch, std::ostream& out) {
   while (static_cast<double>(own.size()) * kFrameSeconds < kDrawnPlaySeconds) {
     SimulatedPlayer(*lab).Play(kLifeSeconds);
     ++lives;
-    lab->Seconds(2);
-    // A death leads to the end screen, and its replay button to the next life.
-    if (!TapNamed(*lab, "OnClickReplay")) {
+    // A death or a win leads to the end screen once the burst has played, and its replay
+    // button to the next life; a life that ran out of time is restarted.
+    bool replayed = false;
+    for (double waited = 0; !replayed && waited < kEndScreenSeconds; waited += kEndScreenStep) {
+      lab->Seconds(kEndScreenStep);
+      replayed = TapNamed(*lab, "OnClickReplay");
+    }
+    if (!replayed) {
       if (auto* running = LevelCommon::CurrentLevel()) running->RestartLevel(true, false);
     }
     lab->Seconds(1);
   }
   lab->WatchFrames({});
   engine::DriverTime::SetCounting(false);
-  const auto over =
-      std::count_if(own.begin(), own.end(), [](double ms) { return ms > kSlowFrameMs; });
   out << Json::MakeObject(
              {{"bench", Json::MakeString("frame work drawn")},
               {"level", Json::MakeString(level)},
@@ -236,7 +245,7 @@ void DrawnFrameWork(const BenchLauncher& launch, std::ostream& out) {
               {"p99Ms", Json::MakeNumber(Percentile(own, 0.99))},
               {"p999Ms", Json::MakeNumber(Percentile(own, 0.999))},
               {"worstMs", Json::MakeNumber(Percentile(own, 1.0))},
-              {"framesOver2Ms", Json::MakeNumber(static_cast<double>(over))},
+              {"framesOver2Ms", Json::MakeNumber(FramesOverSlow(own))},
               {"driverMedianMs", Json::MakeNumber(Percentile(driver, 0.5))},
               {"wallMedianMs", Json::MakeNumber(Percentile(wall, 0.5))},
               {"wallP999Ms", Json::MakeNumber(Percentile(wall, 0.999))},
