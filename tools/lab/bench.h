@@ -3,6 +3,9 @@
 //  - memory and live objects after five minutes and after an hour of play and menus;
 //  - frame work on the busiest level, played by the simulated player, without drawing:
 //    median, 99.9th percentile and worst frame, and how much faster than real time;
+//  - the game's own work in frames of that level drawn, shown and GIF-recorded on the
+//    software rasteriser, everything but the rasterising (bench.cpp says how it is
+//    told apart): median, 99th and 99.9th percentiles, worst, and frames over 2 ms;
 //  - the heap allocations in its frames of plain flight (plain_flight.h), which should
 //    be none;
 //  - the marathon's frames from piece 10 and from piece 1,000, which should cost alike;
@@ -23,7 +26,9 @@ namespace lab {
 using BenchLauncher =
     std::function<std::unique_ptr<LabGame>(bool pictures, const std::string& level)>;
 
-bool RunBench(const BenchLauncher& launch, std::ostream& out);
+// `only` names the parts to run, comma-separated (hour, frames, drawn, marathon, calls);
+// empty: all. False for a name that isn't one.
+bool RunBench(const BenchLauncher& launch, const std::string& only, std::ostream& out);
 
 // The hand-made level with the most obstacles switched on, by its file name.
 std::string BusiestLevel();

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "engine/graphics/graphics_registry.h"
+#include "engine/platform/driver_time.h"
 #include "engine/platform/window.h"
 #include "engine/scene/random.h"
 #include "tools/lab/allocations.h"
@@ -52,6 +53,7 @@ std::unique_ptr<LabGame> LabGame::Start(const LabOptions& options, std::string& 
     window.vsync = false;
     setup.offscreen = engine::Window::Open(window, error);
     if (!setup.offscreen) return nullptr;
+    lab->offscreen_ = setup.offscreen.get();
   }
   lab->game_ = app::Game::Start(std::move(setup), error);
   if (!lab->game_) return nullptr;
@@ -65,10 +67,14 @@ std::unique_ptr<LabGame> LabGame::Start(const LabOptions& options, std::string& 
 void LabGame::Frames(int count) {
   for (int i = 0; i < count && !Engine().QuitRequested(); ++i) {
     std::int64_t allocations = HeapAllocations();
+    const double processor = engine::ThreadSeconds();
+    const double driver = engine::DriverTime::Seconds();
     auto start = std::chrono::steady_clock::now();
     game_->Step();
+    if (presenting_ && offscreen_) offscreen_->Present();
     std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    lastFrame_ = {took.count(), HeapAllocations() - allocations, touched_};
+    lastFrame_ = {took.count(), HeapAllocations() - allocations, touched_,
+                  engine::ThreadSeconds() - processor, engine::DriverTime::Seconds() - driver};
     touched_ = false;
     if (watch_) watch_();
   }

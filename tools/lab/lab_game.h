@@ -30,15 +30,20 @@ class LabGame {
 
   void Frames(int count);
   // What the last frame cost the game: its wall time and heap allocations, and whether
-  // a finger touched the screen in it.
+  // a finger touched the screen in it. With the driver's time counted (DriverTime), also
+  // this thread's processor time and the part of it spent inside the driver's drawing calls.
   struct FrameCost {
     double seconds = 0;
     std::int64_t allocations = 0;
     bool touched = false;
+    double processorSeconds = 0;
+    double driverSeconds = 0;
   };
   const FrameCost& LastFrame() const { return lastFrame_; }
   // Runs after every frame from now on (none: no longer), whoever steps the game.
   void WatchFrames(std::function<void()> watch) { watch_ = std::move(watch); }
+  // Shows each drawn frame in the offscreen window, as the game shows it in its own.
+  void SetPresenting(bool on) { presenting_ = on; }
   void Seconds(double seconds);
   // A finger at `pixels` (from the top left): down, held, and up.
   void Press(glm::vec2 pixels);
@@ -64,6 +69,8 @@ class LabGame {
   FrameCost lastFrame_;
   bool touched_ = false;
   engine::HeadlessPlatform* platform_ = nullptr;
+  engine::Window* offscreen_ = nullptr;  // owned by the game
+  bool presenting_ = false;
   std::function<void()> watch_;
 };
 

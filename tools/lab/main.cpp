@@ -76,6 +76,9 @@ int main(int argc, char** argv) {
   long long monkeyFrames = 100000;
   bool monkeyAdvanced = false;
   auto& bench = cli.AddSubcommand("bench", "Measure the cost of frames, draw calls and an hour");
+  std::string benchOnly;
+  bench.AddOption("--only", benchOnly,
+                  "Only these parts, comma-separated: hour, frames, drawn, marathon, calls");
   auto& monkey = cli.AddSubcommand("monkey", "Play carelessly at random, then check the way home");
   monkey.AddOption("--frames", monkeyFrames, "How many frames to play");
   monkey.AddFlag("--advanced", monkeyAdvanced, "Start from a player far along");
@@ -141,7 +144,7 @@ int main(int argc, char** argv) {
       if (!game) std::fprintf(stderr, "quibbly-lab: %s\n", error.c_str());
       return game;
     };
-    return lab::RunBench(launch, std::cout) ? 0 : 1;
+    return lab::RunBench(launch, benchOnly, std::cout) ? 0 : 1;
   }
 
   // Each proof is replayed from a launch of its own.

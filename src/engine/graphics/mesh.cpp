@@ -1,5 +1,7 @@
 #include "engine/graphics/mesh.h"
 
+#include <glm/common.hpp>
+
 namespace engine {
 
 void Mesh::Clear() {
@@ -48,6 +50,19 @@ const FeatherOutline& Mesh::Outline() const {
     outlineVersion_ = version_;
   }
   return outline_;
+}
+
+const Mesh::Box& Mesh::Bounds() const {
+  if (boundsVersion_ != version_) {
+    bounds_ = {};
+    for (std::size_t i = 0; i < vertices_.size(); ++i) {
+      const glm::vec2 point(vertices_[i]);
+      bounds_.min = i == 0 ? point : glm::min(bounds_.min, point);
+      bounds_.max = i == 0 ? point : glm::max(bounds_.max, point);
+    }
+    boundsVersion_ = version_;
+  }
+  return bounds_;
 }
 
 }  // namespace engine

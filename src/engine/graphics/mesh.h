@@ -36,6 +36,13 @@ class Mesh {
   std::uint64_t Version() const { return version_; }
   // The fringe around the mesh's open edges, rebuilt on the first use after a change.
   const FeatherOutline& Outline() const;
+  // The smallest box around the vertices' x and y, worked out on the first use after a
+  // change; empty (min above max) for a mesh without vertices.
+  struct Box {
+    glm::vec2 min{0.0f};
+    glm::vec2 max{-1.0f};
+  };
+  const Box& Bounds() const;
 
  private:
   void Changed();
@@ -47,6 +54,8 @@ class Mesh {
   std::uint64_t version_ = 1;
   mutable FeatherOutline outline_;
   mutable std::uint64_t outlineVersion_ = 0;
+  mutable Box bounds_;
+  mutable std::uint64_t boundsVersion_ = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/driver_time.h"
+
 namespace engine {
 
 std::unique_ptr<RenderTexture> RenderTexture::Create(glm::ivec2 size) {
@@ -49,7 +51,10 @@ bool ReadFramebuffer(unsigned framebuffer, glm::ivec2 size, std::span<std::uint8
   }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  {
+    DriverTime::Scope driver;
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   // GL reads bottom row first; turn the rows over in place.
   for (int top = 0, bottom = size.y - 1; top < bottom; ++top, --bottom) {
@@ -65,6 +70,7 @@ void CopyScaled(const RenderTexture* from, const RenderTexture* to, glm::ivec2 s
   const glm::ivec2 toSize = to ? to->Size() : screenSize;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from ? from->Framebuffer() : 0);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to ? to->Framebuffer() : 0);
+  DriverTime::Scope driver;
   glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT,
                     GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -17,6 +17,22 @@ namespace {
 // Room for a busy screen before the first frame; the buffers only ever grow.
 constexpr std::size_t kInitialVertices = 16384;
 constexpr std::size_t kInitialItems = 1024;
+// A mesh that ends this many pixels outside the view can still reach it with its fringe.
+constexpr float kCullMarginPixels = 4.0f;
+
+// Whether a mesh's box, placed by `model`, reaches into the box from `low` to `high`.
+bool Reaches(const Mesh::Box& box, const glm::mat3& model, glm::vec2 low, glm::vec2 high) {
+  if (box.min.x > box.max.x) return false;
+  const glm::vec2 corners[4] = {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
+  glm::vec2 placedMin(0.0f), placedMax(0.0f);
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec2 placed(model * glm::vec3(corners[i], 1.0f));
+    placedMin = i == 0 ? placed : glm::min(placedMin, placed);
+    placedMax = i == 0 ? placed : glm::max(placedMax, placed);
+  }
+  return placedMax.x >= low.x && placedMin.x <= high.x && placedMax.y >= low.y &&
+         placedMin.y <= high.y;
+}
 
 }  // namespace
 
@@ -91,6 +107,9 @@ void Renderer::BeginPass(const OrthographicView& camera, const RenderTexture* ta
   s.inPass = true;
   s.viewProjection = view.ViewProjection();
   s.pixel = view.WorldUnitsPerPixel();
+  const glm::vec2 reach = view.HalfExtents() + glm::vec2(kCullMarginPixels * s.pixel);
+  s.shownMin = view.Position() - reach;
+  s.shownMax = view.Position() + reach;
   s.targetSize = view.Viewport();
   s.framebuffer = target ? target->Framebuffer() : 0;
   s.clear = clear;
@@ -102,6 +121,8 @@ void Renderer::BeginPass(const OrthographicView& camera, const RenderTexture* ta
 
 void Renderer::DrawMesh(const Mesh& mesh, const glm::mat3& model, const DrawSettings& settings) {
   if (!state_->inPass || mesh.Triangles().empty()) return;
+  // Culled here: a mesh wholly outside the view would cost building, sorting and sending.
+  if (!Reaches(mesh.Bounds(), model, state_->shownMin, state_->shownMax)) return;
   Item& item = state_->NewItem(settings, ItemKind::Mesh, nullptr);
   item.mesh = &mesh;
   item.transform = static_cast<std::uint32_t>(state_->transforms.size());

@@ -5,7 +5,8 @@
 // and the vertices of neighbours that share a material go out in one draw call, even
 // when they show different pictures (up to eight, each vertex naming its own).
 // Flat edges get a one-pixel feathered fringe, so shapes are smooth without
-// multisampling. After warm-up a pass allocates nothing.
+// multisampling. A mesh wholly outside the view is left out. After warm-up a pass
+// allocates nothing.
 #pragma once
 
 #include <glm/mat3x3.hpp>

@@ -131,6 +131,8 @@ struct Renderer::State {
   bool inPass = false;
   glm::mat4 viewProjection{1.0f};
   float pixel = 0.0f;
+  // What the pass shows, in world units, with room for the fringe.
+  glm::vec2 shownMin{0.0f}, shownMax{0.0f};
   glm::ivec2 targetSize{1};
   unsigned framebuffer = 0;
   std::optional<Color> clear;

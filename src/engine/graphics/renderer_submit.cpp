@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/graphics/renderer_state.h"
+#include "engine/platform/driver_time.h"
 
 namespace engine {
 
@@ -144,7 +145,10 @@ void Renderer::State::Submit(RenderStats& stats) {
     glClearColor(clear->r, clear->g, clear->b, clear->a);
     clearBits |= GL_COLOR_BUFFER_BIT;
   }
-  glClear(clearBits);
+  {
+    DriverTime::Scope driver;
+    glClear(clearBits);
+  }
   ++stats.passes;
   if (indices.empty()) return;
 
@@ -152,6 +156,7 @@ void Renderer::State::Submit(RenderStats& stats) {
   for (const Batch& batch : batches) {
     if (batch.indexCount == 0) continue;
     Apply(batch);
+    DriverTime::Scope driver;
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<std::uintptr_t>(batch.firstIndex) *
                                            sizeof(std::uint32_t)));

@@ -95,12 +95,18 @@ std::unique_ptr<Texture> Texture::Blank(glm::ivec2 size, TextureWrap wrap) {
 
 Texture::~Texture() { glDeleteTextures(1, &name_); }
 
-void Texture::Update(std::span<const std::uint8_t> pixels) {
-  if (pixels.size() != ByteCount(size_, format_)) return;
-  const std::vector<std::uint8_t> flipped = BottomRowFirst(size_, pixels, format_);
+void Texture::Update(std::span<const std::uint8_t> pixels) { UpdateRows(0, size_.y, pixels); }
+
+void Texture::UpdateRows(int top, int rows, std::span<const std::uint8_t> pixels) {
+  const glm::ivec2 band(size_.x, rows);
+  if (top < 0 || rows <= 0 || top + rows > size_.y || pixels.size() != ByteCount(band, format_)) {
+    return;
+  }
+  const std::vector<std::uint8_t> flipped = BottomRowFirst(band, pixels, format_);
   glBindTexture(GL_TEXTURE_2D, name_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size_.x, size_.y,
+  // GL counts rows from the bottom.
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, size_.y - top - rows, size_.x, rows,
                   format_ == TextureFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
                   flipped.data());
 }

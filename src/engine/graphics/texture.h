@@ -40,6 +40,8 @@ class Texture {
 
   // Replaces the pixels (in the texture's own format); the size must stay the same.
   void Update(std::span<const std::uint8_t> rgba);
+  // Replaces `rows` whole rows from row `top` (counted from the top), given top row first.
+  void UpdateRows(int top, int rows, std::span<const std::uint8_t> pixels);
   void SetWrap(TextureWrap wrap);
 
   glm::ivec2 Size() const { return size_; }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <thread>
 
+#include "engine/platform/driver_time.h"
 #include "engine/scene/log.h"
 
 namespace engine {
@@ -135,7 +136,10 @@ float Window::Dpi() const {
 }
 
 void Window::Present() {
-  SDL_GL_SwapWindow(handles_->window);
+  {
+    DriverTime::Scope driver;
+    SDL_GL_SwapWindow(handles_->window);
+  }
   double now = NowSeconds();
   if (LogDebugOn()) {
     LogDebug("Frame shown {:.2f} ms after the last, {:.2f} ms of it busy",

@@ -5,6 +5,11 @@
 #include "engine/scene/world.h"
 
 namespace engine {
+namespace {
+std::uint64_t reparentings = 0;
+}  // namespace
+
+std::uint64_t GameObject::Reparentings() { return reparentings; }
 
 GameObject::GameObject(World& world, std::string name)
     : world_(world), name_(std::move(name)), transform_(*this) {
@@ -65,6 +70,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   bool wasActive = ActiveInHierarchy();
   auto self = world_.Detach(*this);
   world_.Adopt(std::move(self), parent);
+  ++reparentings;
   if (worldPositionStays) {
     transform_.SetPosition(position);
     transform_.SetRotation(rotation);

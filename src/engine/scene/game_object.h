@@ -2,6 +2,7 @@
 // it; everyone else holds a Handle<GameObject>.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,6 +95,9 @@ class GameObject {
   GameObject& CreateChild(std::string name);
   // Moves this object under `parent` (nullptr: to the top of its world).
   void SetParent(GameObject* parent, bool worldPositionStays = true);
+  // Goes up whenever any object moves to another parent, so that what is worked out
+  // from the tree above an object can be kept until then.
+  static std::uint64_t Reparentings();
   // A descendant by path of names ("Panel/Play"), or nullptr.
   GameObject* Find(std::string_view path) const;
   int SiblingIndex() const;

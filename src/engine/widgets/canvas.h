@@ -28,6 +28,8 @@ struct CanvasRegistry {
 
 class Canvas : public Drawable {
  public:
+  Canvas() { RectTransform::NoteTreeChange(); }
+  ~Canvas() override { RectTransform::NoteTreeChange(); }
   // The fit for the current screen size, brought up to date first.
   const CanvasScaling& Scaling();
   float ScaleFactor() { return Scaling().scale; }
@@ -59,6 +61,7 @@ class Canvas : public Drawable {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override { RectTransform::NoteTreeChange(); }
   void LateUpdate() override { UpdateScaling(); }
 
  private:

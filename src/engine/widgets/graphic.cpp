@@ -17,8 +17,10 @@ void Graphic::SetColor(glm::vec4 colour) {
 }
 
 RectTransform& Graphic::GetRectTransform() const {
+  if (RectTransform* found = rect_.Get()) return *found;
   auto* rect = Object().GetComponent<RectTransform>();
   if (!rect) rect = &Object().AddComponent<RectTransform>();
+  rect_ = rect;
   return *rect;
 }
 

@@ -6,6 +6,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/scene/component.h"
+#include "engine/scene/handle.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/ui_mesh.h"
 
@@ -45,6 +46,7 @@ class Graphic : public Component {
   UIRect builtFor_;
   UIMesh mesh_;
   int builds_ = 0;
+  mutable Handle<RectTransform> rect_;  // found once: every draw asks for it
 };
 
 }  // namespace engine::ui

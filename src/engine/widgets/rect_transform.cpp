@@ -11,9 +11,18 @@ std::uint64_t NextSerial() {
   static std::uint64_t serial = 0;
   return ++serial;
 }
+
+std::uint64_t treeChanges = 0;
+
+// Rises with every change that a widget's layout or canvas can hang on.
+std::uint64_t TreeStamp() { return 1 + treeChanges + GameObject::Reparentings(); }
 }  // namespace
 
-RectTransform::RectTransform() : serial_(NextSerial()) {}
+RectTransform::RectTransform() : serial_(NextSerial()) { NoteTreeChange(); }
+
+RectTransform::~RectTransform() { NoteTreeChange(); }
+
+void RectTransform::NoteTreeChange() { ++treeChanges; }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
   anchorMin_ = min;
@@ -60,7 +69,14 @@ RectTransform* RectTransform::ParentRect() const {
   return parent ? parent->GetComponent<RectTransform>() : nullptr;
 }
 
-Canvas* RectTransform::GetCanvas() const { return Object().GetComponentInParent<Canvas>(); }
+Canvas* RectTransform::GetCanvas() const {
+  const std::uint64_t stamp = TreeStamp();
+  if (canvasChecked_ != stamp) {
+    canvas_ = Object().GetComponentInParent<Canvas>();
+    canvasChecked_ = stamp;
+  }
+  return canvas_;
+}
 
 UIRect RectTransform::Rect() const {
   Version();
@@ -68,6 +84,15 @@ UIRect RectTransform::Rect() const {
 }
 
 std::uint64_t RectTransform::Version() const {
+  const std::uint64_t stamp = TreeStamp();
+  if (checked_ == stamp) return version_;
+  // Working it out changes no stamp: it moves only this widget's Transform.
+  Recompute();
+  checked_ = stamp;
+  return version_;
+}
+
+std::uint64_t RectTransform::Recompute() const {
   const RectTransform* parent = ParentRect();
   std::uint64_t parentSerial = parent ? parent->serial_ : 0;
   std::uint64_t parentVersion = parent ? parent->Version() : 0;

@@ -4,7 +4,9 @@
 // there. The object's Transform still holds its position: the rect transform writes
 // the local position it computes into it, and scale and rotation stay the Transform's.
 // Layout is lazy and versioned: a widget recomputes only when it or a widget above it
-// changed, so an unchanged screen costs a comparison per widget.
+// changed. Until any widget changes or any object moves to another parent, a widget
+// trusts what it last worked out, so an unchanged screen costs a comparison per widget
+// rather than a walk up to the canvas.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -31,6 +33,7 @@ struct UIRect {
 class RectTransform : public Component {
  public:
   RectTransform();
+  ~RectTransform() override;
 
   void SetAnchors(glm::vec2 min, glm::vec2 max);
   glm::vec2 Pivot() const { return pivot_; }
@@ -59,15 +62,23 @@ class RectTransform : public Component {
   RectTransform* ParentRect() const;
   // The canvas this widget is drawn on, or none.
   Canvas* GetCanvas() const;
+  // Something that every widget's layout or canvas may hang on changed (a canvas came
+  // or went): what they worked out is checked again.
+  static void NoteTreeChange();
   // A screen point (pixels from the top left) in this widget's own space.
   glm::vec2 ScreenToLocal(glm::vec2 screen) const;
+
+ protected:
+  void OnDestroy() override { NoteTreeChange(); }
 
  private:
   // Own changes reach the Transform at once; widgets below follow when next asked.
   void Invalidate() {
     dirty_ = true;
+    NoteTreeChange();
     Refresh();
   }
+  std::uint64_t Recompute() const;
 
   glm::vec2 anchorMin_{0.5f};
   glm::vec2 anchorMax_{0.5f};
@@ -81,6 +92,10 @@ class RectTransform : public Component {
   mutable std::uint64_t seenParentSerial_ = 0;
   mutable std::uint64_t seenParentVersion_ = 0;
   mutable bool dirty_ = true;
+  // The tree's stamp when the layout and the canvas were last worked out (0: never).
+  mutable std::uint64_t checked_ = 0;
+  mutable std::uint64_t canvasChecked_ = 0;
+  mutable Canvas* canvas_ = nullptr;
 };
 
 }  // namespace engine::ui

@@ -27,14 +27,15 @@ struct UITextStore {
   // The font that texts following the language take; set by the game.
   std::function<const Font*()> currentFont;
 
-  // The texture of an atlas page, uploaded again when the page has changed. Needs a
-  // current drawing context.
+  // The texture of an atlas page, brought up to date when the page has changed: only
+  // the rows that new glyphs took are sent again. Needs a current drawing context.
   const Texture* PageTexture(int page);
 
  private:
   struct Uploaded {
     std::unique_ptr<Texture> texture;
     std::uint64_t version = 0;
+    std::vector<std::uint8_t> coverage;  // as sent, to find the rows that changed since
   };
   std::vector<Uploaded> pages_;
 };

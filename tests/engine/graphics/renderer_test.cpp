@@ -84,6 +84,46 @@ TEST_F(RendererTest, MirroredMeshKeepsItsFringeOutside) {
   EXPECT_EQ(PixelAt(image, 52, 50).a, 0);
 }
 
+TEST_F(RendererTest, LeavesOutOnlyMeshesWhollyOutsideTheView) {
+  // A 20-unit square whose own box lies at the right edge of the 100x100 view, placed
+  // by each model.
+  Mesh square = Polygon({{100, 0}, {120, 0}, {120, 20}, {100, 20}});
+  struct Case {
+    const char* name;
+    glm::mat3 model;
+    bool shown;
+    glm::ivec2 redPixel;  // world units, when shown
+  };
+  const glm::mat3 none(1.0f);
+  const Case cases[] = {
+      {"just right of the view", glm::translate(none, glm::vec2(10, 40)), false, {}},
+      {"far left", glm::translate(none, glm::vec2(-200, 40)), false, {}},
+      {"half over the right edge", glm::translate(none, glm::vec2(-10, 40)), true, {95, 50}},
+      {"mirrored into the middle",
+       glm::scale(glm::translate(none, glm::vec2(150, 40)), glm::vec2(-1, 1)),
+       true,
+       {40, 50}},
+      {"turned into the view",
+       glm::rotate(glm::translate(none, glm::vec2(50, -60)), 1.5708f),
+       true,
+       {40, 50}},
+  };
+  Renderer& r = TheRenderer();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    r.ResetStats();
+    r.BeginPass(PixelCamera(), target_.get(), kClear);
+    r.DrawMesh(square, c.model, {.color = kRed});
+    r.EndPass();
+    EXPECT_EQ(r.Stats().drawCalls, c.shown ? 1 : 0);
+    if (c.shown) {
+      const Rgba red = PixelAt(target_->ReadImage(), c.redPixel.x, 100 - c.redPixel.y);
+      EXPECT_EQ(red.r, 255);
+      EXPECT_EQ(red.a, 255);
+    }
+  }
+}
+
 TEST_F(RendererTest, VertexColoursTintEachCornerUnlessTheyDontMatchTheVertices) {
   Mesh square = Polygon({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
   square.SetColors(std::vector<Color>(4, kBlue));

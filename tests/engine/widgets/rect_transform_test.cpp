@@ -51,4 +51,24 @@ TEST_F(RectTransformTest, OnlyWhatChangedIsBuiltAgain) {
   EXPECT_EQ(fill.Rect().Size(), glm::vec2(500, 200));
 }
 
+TEST_F(RectTransformTest, AWidgetMovedToAnotherParentTakesItsRectangleAndCanvas) {
+  auto& wide = Panel("Wide", {0, 0}, {400, 200});
+  auto& narrow = Panel("Narrow", {100, 0}, {100, 60});
+  auto& fill = Panel("Fill", {0, 0}, {0, 0}, &wide.Object());
+  fill.SetAnchors({0, 0}, {1, 1});
+  ASSERT_EQ(fill.Rect().Size(), glm::vec2(400, 200));
+  ASSERT_EQ(fill.GetCanvas(), canvas);
+
+  // Nothing about the widget itself changes: only the tree above it.
+  fill.Object().SetParent(&narrow.Object(), false);
+  EXPECT_EQ(fill.Rect().Size(), glm::vec2(100, 60));
+  EXPECT_EQ(glm::vec2(fill.Object().GetTransform().Position()), glm::vec2(100, 0));
+
+  auto& outside = world.CreateObject("Outside").AddComponent<engine::ui::RectTransform>();
+  narrow.Object().SetParent(&outside.Object(), false);
+  EXPECT_EQ(fill.GetCanvas(), nullptr);
+  auto& second = outside.Object().AddComponent<engine::ui::Canvas>();
+  EXPECT_EQ(fill.GetCanvas(), &second);
+}
+
 }  // namespace
