@@ -22,6 +22,7 @@
 #include "tools/lab/rate.h"
 #include "tools/lab/shots.h"
 #include "tools/lab/solve.h"
+#include "tools/lab/visit.h"
 
 int main(int argc, char** argv) {
   lab::LabOptions options;
@@ -119,9 +120,11 @@ int main(int argc, char** argv) {
     lab::MonkeyOptions run{.frames = monkeyFrames,
                            .seed = static_cast<std::uint64_t>(seed >= 0 ? seed : 1),
                            .advanced = monkeyAdvanced};
-    auto launch = [&options]() {
+    // Careless play could erase progress: it plays in a folder of its own.
+    const lab::LabOptions scratch = lab::RunOptions(options, "monkey");
+    auto launch = [&scratch]() {
       std::string error;
-      auto game = lab::LabGame::Start(options, error);
+      auto game = lab::LabGame::Start(scratch, error);
       if (!game) std::fprintf(stderr, "quibbly-lab: %s\n", error.c_str());
       return game;
     };
@@ -135,8 +138,10 @@ int main(int argc, char** argv) {
   }
 
   if (bench.Chosen()) {
-    auto launch = [&options](bool pictures, const std::string& level) {
-      lab::LabOptions run = options;
+    // The bench unlocks and plays levels: in a folder of its own, not on the progress.
+    const lab::LabOptions scratch = lab::RunOptions(options, "bench");
+    auto launch = [&scratch](bool pictures, const std::string& level) {
+      lab::LabOptions run = scratch;
       run.pictures = pictures;
       run.game.level = level;
       std::string error;
