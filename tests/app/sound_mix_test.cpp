@@ -65,12 +65,7 @@ TEST(SoundMix, ABounceStandsAboveTheMusicAndNothingIsHeardWithTheSoundOff) {
   auto game = test_support::StartHeadlessGame(folder.Path());
   Listener player(*game);
   player.Wait(1.5);
-  ASSERT_TRUE(player.Tap("OnClickPlay"));
-  player.Wait(1.5);
-  ASSERT_TRUE(player.Tap("OnClickSetLevels"));
-  player.Wait(1.5);
-  ASSERT_TRUE(player.Tap("Level1"));
-  player.Wait(2.5);
+  ASSERT_TRUE(player.OpenLevelFromHome("Level1"));
   ASSERT_EQ(player.State().screen, "Game");
 
   player.Heard();

@@ -57,12 +57,7 @@ TEST(Startup, ComingBackAfterMoreThanHalfASecondPausesOnlyARunningLevel) {
   test_support::Player player(*game);
   player.Wait(1.5);
   EXPECT_FALSE(PausedAfterAway(player, 0.6)) << "no level runs on the home screen";
-  ASSERT_TRUE(player.Tap("OnClickPlay"));
-  player.Wait(1.5);
-  ASSERT_TRUE(player.Tap("OnClickSetLevels"));
-  player.Wait(1.5);
-  ASSERT_TRUE(player.Tap("Level1"));
-  player.Wait(2.5);
+  ASSERT_TRUE(player.OpenLevelFromHome("Level1"));
   ASSERT_EQ(player.Screen(), "Game");
 
   EXPECT_FALSE(PausedAfterAway(player, 0.4));

@@ -41,6 +41,16 @@ void Player::Wait(double seconds) {
   Frames(static_cast<int>(std::lround(seconds * kFramesPerSecond)));
 }
 
+bool Player::OpenLevelFromHome(const std::string& tile) {
+  const std::pair<std::string, double> steps[] = {
+      {"OnClickPlay", 1.5}, {"OnClickSetLevels", 1.5}, {tile, 2.5}};
+  for (const auto& [button, settle] : steps) {
+    if (!Tap(button)) return false;
+    Wait(settle);
+  }
+  return true;
+}
+
 bool Player::Hold(const std::string& name, double heldSeconds, double thenSeconds) {
   for (const auto& button : State().buttons) {
     if (button.name != name) continue;

@@ -39,6 +39,10 @@ class Player {
   bool Tap(const std::string& name, double thenSeconds = kLiftSeconds) {
     return Hold(name, kTapSeconds, thenSeconds);
   }
+  // From the home screen through mode select and the level list into the level of
+  // that tile, waiting for each screen and for the level to settle; false when a
+  // button on the way does not show.
+  bool OpenLevelFromHome(const std::string& tile);
   // A line drawn from `from` to `to`, a step of it each frame, lifted a frame later.
   void Drag(glm::vec2 from, glm::vec2 to, int frames = kDragFrames);
   void Back(double thenSeconds);

@@ -81,12 +81,8 @@ TEST(RunClip, ThePauseAndGameEndScreensLoopTheLastSecondsWithTheScoreOverIt) {
   test_support::Player player(game.Game());
   player.Wait(1.5);
   GameSettings::SetGifRecording(true);  // the lowest quality level starts with it off
-  ASSERT_TRUE(player.Tap("OnClickPlay"));
-  player.Wait(1.5);
-  ASSERT_TRUE(player.Tap("OnClickSetLevels"));
-  player.Wait(1.5);
-  ASSERT_TRUE(player.Tap("Level1"));
-  player.Wait(4);  // past the three seconds the ring holds
+  ASSERT_TRUE(player.OpenLevelFromHome("Level1"));
+  player.Wait(1.5);  // past the three seconds the ring holds
   ASSERT_EQ(player.Screen(), "Game");
   Snapreel::Recorder& recorder = *SnapreelRecorder::Recorder();
   EXPECT_TRUE(recorder.HasWrappedFrames());
@@ -130,12 +126,7 @@ TEST(RunClip, FrameHugsTheClipAtEveryScreenShape) {
     ASSERT_TRUE(game) << error;
     test_support::Player player(*game);
     player.Wait(1.5);
-    ASSERT_TRUE(player.Tap("OnClickPlay"));
-    player.Wait(1.5);
-    ASSERT_TRUE(player.Tap("OnClickSetLevels"));
-    player.Wait(1.5);
-    ASSERT_TRUE(player.Tap("Level1"));
-    player.Wait(2.5);
+    ASSERT_TRUE(player.OpenLevelFromHome("Level1"));
     ASSERT_TRUE(player.Tap("PauseButtonClicked"));
     player.Wait(0.5);
     int framed = 0;
