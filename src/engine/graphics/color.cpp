@@ -1,14 +1,14 @@
 #include "engine/graphics/color.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace engine {
 namespace {
 
+// Rounds half up, as lround would for these non-negative values, without its call.
 std::uint8_t ToByte(float channel) {
-  return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+  return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 }  // namespace
@@ -25,6 +25,20 @@ Color UnpackColor(std::uint32_t packed) {
   std::uint8_t bytes[4];
   std::memcpy(bytes, &packed, sizeof packed);
   return Color(bytes[0], bytes[1], bytes[2], bytes[3]) / 255.0f;
+}
+
+std::uint8_t PackedAlpha(std::uint32_t packed) {
+  std::uint8_t bytes[4];
+  std::memcpy(bytes, &packed, sizeof packed);
+  return bytes[3];
+}
+
+std::uint32_t ScalePackedAlpha(std::uint32_t packed, float factor) {
+  std::uint8_t bytes[4];
+  std::memcpy(bytes, &packed, sizeof packed);
+  bytes[3] = ToByte(static_cast<float>(bytes[3]) / 255.0f * factor);
+  std::memcpy(&packed, bytes, sizeof packed);
+  return packed;
 }
 
 }  // namespace engine

@@ -15,5 +15,8 @@ inline constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 // Packs into the four bytes r, g, b, a in memory order, as vertices carry it.
 std::uint32_t PackColor(const Color& color);
 Color UnpackColor(std::uint32_t packed);
+// The alpha byte of a packed colour, and the colour with its alpha times `factor`.
+std::uint8_t PackedAlpha(std::uint32_t packed);
+std::uint32_t ScalePackedAlpha(std::uint32_t packed, float factor);
 
 }  // namespace engine

@@ -3,13 +3,23 @@
 // starts exactly as a relaunch of the game would, also inside one test.
 #pragma once
 
+#include <cstddef>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace engine {
+
+namespace detail {
+// Each service type gets a small number of its own on first use, so that finding a
+// service is an index into a vector: the frame asks for some a hundred times.
+std::size_t NextServiceSlot();
+template <typename T>
+std::size_t ServiceSlot() {
+  static const std::size_t slot = NextServiceSlot();
+  return slot;
+}
+}  // namespace detail
 
 class ServiceStore {
  public:
@@ -31,20 +41,26 @@ class ServiceStore {
     auto holder = std::make_unique<Holder<T>>(std::forward<Args>(args)...);
     T& value = holder->value;
     Erase<T>();
-    order_.push_back(std::type_index(typeid(T)));
-    services_[std::type_index(typeid(T))] = std::move(holder);
+    const std::size_t slot = detail::ServiceSlot<T>();
+    if (slot >= services_.size()) services_.resize(slot + 1);
+    order_.push_back(slot);
+    services_[slot] = std::move(holder);
     return value;
   }
 
   template <typename T>
   T* Find() {
-    auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : &static_cast<Holder<T>*>(it->second.get())->value;
+    const std::size_t slot = detail::ServiceSlot<T>();
+    if (slot >= services_.size() || !services_[slot]) return nullptr;
+    return &static_cast<Holder<T>*>(services_[slot].get())->value;
   }
 
   template <typename T>
   void Erase() {
-    services_.erase(std::type_index(typeid(T)));
+    const std::size_t slot = detail::ServiceSlot<T>();
+    if (slot >= services_.size()) return;
+    // Out of the vector before it goes: a service shutting down may ask for others.
+    std::unique_ptr<HolderBase> gone = std::move(services_[slot]);
   }
 
   // Destroys every service, the latest made first.
@@ -61,8 +77,8 @@ class ServiceStore {
     T value;
   };
 
-  std::unordered_map<std::type_index, std::unique_ptr<HolderBase>> services_;
-  std::vector<std::type_index> order_;
+  std::vector<std::unique_ptr<HolderBase>> services_;  // by slot
+  std::vector<std::size_t> order_;                     // slots as their services were made
 };
 
 // The store of the running engine. Only one is current at a time; asking when none

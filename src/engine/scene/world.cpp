@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "engine/scene/log.h"
 #include "engine/scene/time.h"
@@ -129,6 +130,7 @@ void World::GoLive(Component& component) {
 void World::StopLive(Component& component) {
   component.live_ = false;
   live_[component.bucketOrder_][component.bucketIndex_] = nullptr;
+  liveHoles_ = true;
   ENGINE_STEP(component, OnDisable(), "OnDisable");
 }
 
@@ -245,15 +247,17 @@ void World::BroadcastFocus(bool focused) {
 void World::EndFrame() {
   deadComponents_.clear();
   deadObjects_.clear();
-  // Close the holes left by components that stopped.
-  for (auto& [order, bucket] : live_) {
-    std::size_t kept = 0;
-    for (Component* component : bucket) {
-      if (!component) continue;
-      component->bucketIndex_ = kept;
-      bucket[kept++] = component;
+  // Close the holes left by components that stopped, if any did.
+  if (std::exchange(liveHoles_, false)) {
+    for (auto& [order, bucket] : live_) {
+      std::size_t kept = 0;
+      for (Component* component : bucket) {
+        if (!component) continue;
+        component->bucketIndex_ = kept;
+        bucket[kept++] = component;
+      }
+      bucket.resize(kept);
     }
-    bucket.resize(kept);
   }
   if (pendingScene_ >= 0) PerformSceneLoad();
 }

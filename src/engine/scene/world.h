@@ -100,6 +100,7 @@ class World {
   SlotTable slots_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::map<int, std::vector<Component*>> live_;  // by order; holes are nullptr
+  bool liveHoles_ = false;                       // a component stopped since the last close
   std::vector<Handle<Component>> pendingStarts_;
   std::vector<std::unique_ptr<GameObject>> deadObjects_;
   std::vector<std::unique_ptr<Component>> deadComponents_;

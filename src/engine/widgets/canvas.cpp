@@ -96,12 +96,8 @@ void Canvas::DrawGraphic(Renderer& renderer, Graphic& graphic, float alpha, int 
   for (const Vertex& vertex : mesh.vertices) {
     Vertex placed = vertex;
     placed.position = glm::vec2(toWorld * glm::vec3(vertex.position, 1.0f));
-    if (alpha < 1) {
-      glm::vec4 colour = UnpackColor(vertex.color);
-      colour.a *= alpha;
-      placed.color = PackColor(colour);
-    }
-    seen = seen || UnpackColor(placed.color).a > 0;
+    if (alpha < 1) placed.color = ScalePackedAlpha(vertex.color, alpha);
+    seen = seen || PackedAlpha(placed.color) > 0;
     scratchVertices_.push_back(placed);
   }
   // A clear graphic (a scroll view's touch area) only takes touches: blending it would
