@@ -16,14 +16,16 @@ inline constexpr std::array<eLanguage, kLanguageCount> kAllLanguages = {
     eLanguage::en, eLanguage::es, eLanguage::zh_CN, eLanguage::ja, eLanguage::ko,   eLanguage::fr,
     eLanguage::de, eLanguage::it, eLanguage::pt_PT, eLanguage::ru, eLanguage::zh_TW};
 
-// The stored name of a language ("zh_CN"); "None" and "LENGTH" for those two values, empty
-// for anything outside the enumeration.
+// The stored name of a language ("zh_CN", "None"); empty for anything outside the
+// enumeration.
 std::string_view LanguageName(eLanguage language);
 
-// The preference "language" holds the value's name; None is never stored.
+// The preference "language" holds the value's name. Only display languages are ever
+// stored, but every name of the enumeration reads back as its value.
 template <>
 struct EnumPrefNames<eLanguage> {
-  static constexpr std::array<std::pair<eLanguage, std::string_view>, kLanguageCount> kNames{{
+  static constexpr std::array<std::pair<eLanguage, std::string_view>, kLanguageCount + 2> kNames{{
+      {eLanguage::None, "None"},
       {eLanguage::en, "en"},
       {eLanguage::es, "es"},
       {eLanguage::zh_CN, "zh_CN"},
@@ -35,5 +37,6 @@ struct EnumPrefNames<eLanguage> {
       {eLanguage::pt_PT, "pt_PT"},
       {eLanguage::ru, "ru"},
       {eLanguage::zh_TW, "zh_TW"},
+      {eLanguage::LENGTH, "LENGTH"},
   }};
 };

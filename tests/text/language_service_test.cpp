@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,8 +71,16 @@ TEST_F(LanguageTest, EraseChoosesAgainAndNeverStoresNone) {
 
 TEST_F(LanguageTest, KeepsTheLanguageByItsNameAndReadsEmptyAsEnglish) {
   EXPECT_EQ(PrefCodec<eLanguage>::ToText(eLanguage::zh_CN), "zh_CN");
-  EXPECT_EQ(PrefCodec<eLanguage>::FromText("pt_PT"), eLanguage::pt_PT);
-  EXPECT_EQ(PrefCodec<eLanguage>::FromText("None"), std::nullopt);
+  EXPECT_EQ(PrefCodec<eLanguage>::ToText(eLanguage::None), "None");
+  struct Case {
+    const char* text;
+    std::optional<eLanguage> read;
+  };
+  for (const Case& c : {Case{"pt_PT", eLanguage::pt_PT}, Case{"zh_TW", eLanguage::zh_TW},
+                        Case{"None", eLanguage::None}, Case{"ZH_TW", std::nullopt},
+                        Case{"10", std::nullopt}, Case{"-1", std::nullopt}}) {
+    EXPECT_EQ(PrefCodec<eLanguage>::FromText(c.text), c.read) << c.text;
+  }
   engine::Services().Get<engine::Preferences>().Set("language", "");
   EXPECT_EQ(DTranslation::Language(), eLanguage::en);
 }

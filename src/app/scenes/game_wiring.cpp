@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "app/launch_options.h"
 #include "app/startup.h"
 #include "core/game_settings.h"
+#include "engine/scene/service_store.h"
 #include "gameplay/level/level_screens.h"
 #include "services/server/korv_ad_server.h"
 #include "ui/framework/ui_screen_manager.h"
@@ -43,6 +45,11 @@ void WireLevelToRunScreens() {
   };
   screens.hideUnpauseTimer = [] { OnGameScreen([](GameScreen& s) { s.HideUnpauseTimer(); }); };
   screens.onLineBounce = [] { OnGameScreen([](GameScreen& s) { s.OnLineBounce(); }); };
+  // The reward offers are raised only in the makers' editor; on every device they stay off.
+  screens.inEditor = [] {
+    const auto* options = engine::Services().Find<LaunchOptions>();
+    return options && options->platform == TargetPlatform::Editor;
+  };
   screens.needToShowReviveVideo = [] { return GameEndAdsScreen::NeedToShowReviveVideo(); };
   screens.setRewardOffers = [](bool revive, bool doubleCoins) {
     GameEndAdsScreen::SetShowReviveReward(revive);

@@ -17,6 +17,12 @@ namespace {
 constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kTrailDepth = 10;
 
+// A step of `rate` per second over `delta`, clamped so that a slow frame ends on the
+// target instead of overshooting it.
+float Approach(float current, float target, float delta, float rate) {
+  return glm::mix(current, target, glm::clamp(delta * rate, 0.0f, 1.0f));
+}
+
 // `current` turned toward `target` by at most `step` degrees, the shorter way round.
 float TurnToward(float current, float target, float step) {
   float delta = std::remainder(target - current, 360.0f);
@@ -98,7 +104,7 @@ void CustomisePreviewBall::Update() {
     FaceTravel(*shown);
     if (canExtendTrail) {
       float time = TrailTime(*shown);
-      SetTrailTime(*shown, glm::mix(time, trailTime, Timers::GameDT() * extendSpeed));
+      SetTrailTime(*shown, Approach(time, trailTime, Timers::GameDT(), extendSpeed));
     } else if (!animatingOut) {
       // The ball's own trail reset, two frames after it was made, restores its
       // gameplay length: the preview keeps it short until the first bounce.
@@ -106,18 +112,17 @@ void CustomisePreviewBall::Update() {
     }
   }
   if (animatingOut) {
-    SetTrailTime(*shown, glm::mix(TrailTime(*shown), 0.0f, Timers::UIDT() * outExtendSpeed));
+    SetTrailTime(*shown, Approach(TrailTime(*shown), 0, Timers::UIDT(), outExtendSpeed));
   }
   if (transitioningOut) {
-    float step = Timers::UIDT() * kFadeRate;
     for (auto& handle : sprites) {
       if (engine::SpriteRenderer* sprite = handle.Get()) {
         engine::Color colour = sprite->GetColor();
-        colour.a = glm::mix(colour.a, 0.0f, step);
+        colour.a = Approach(colour.a, 0, Timers::UIDT(), kFadeRate);
         sprite->SetColor(colour);
       }
     }
-    SetTrailTime(*shown, glm::mix(TrailTime(*shown), 0.0f, step));
+    SetTrailTime(*shown, Approach(TrailTime(*shown), 0, Timers::UIDT(), kFadeRate));
   }
 }
 

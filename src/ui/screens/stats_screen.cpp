@@ -26,6 +26,16 @@ std::string Grouped(std::int64_t value, const char* pattern) {
   return engine::FormatNumber(value, pattern, engine::SystemCulture());
 }
 
+// The whole part of a distance figure. The community total comes from the server and may be
+// far larger than a figure holds: it then stands at the largest.
+std::int64_t WholeFigure(double shown) {
+  constexpr double kPastLargest = 9223372036854775808.0;  // 2^63, exactly a double
+  if (std::isnan(shown)) return 0;
+  if (shown >= kPastLargest) return std::numeric_limits<std::int64_t>::max();
+  if (shown < -kPastLargest) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(shown);
+}
+
 void Show(const engine::Handle<UIText>& text, const std::string& value) {
   if (UIText* label = text.Get()) label->SetText(value);
 }
@@ -40,11 +50,11 @@ void StatsScreen::Init() {
 void StatsScreen::UpdateGlobalStats(bool success) {
   if (!success) return;
   // Distances are shown ten times over, as everywhere in the game.
-  auto distance =
+  const float distance =
       static_cast<float>(GameSettings::GlobalDistance()) * GameSettings::DistanceDisplayMultiplyer;
   Show(globalDeaths, Grouped(GameSettings::GlobalDeaths(), kTotalFormat));
   Show(globalBounces, Grouped(GameSettings::GlobalBounces(), kTotalFormat));
-  Show(globalDistance, Grouped(static_cast<std::int64_t>(distance), kTotalFormat));
+  Show(globalDistance, Grouped(WholeFigure(distance), kTotalFormat));
   Show(globalPickups, Grouped(GameSettings::GlobalPickups(), kTotalFormat));
 }
 
@@ -74,7 +84,7 @@ void StatsScreen::ScreenOpening() {
 void StatsScreen::UpdatePersonalStats() {
   double distance = ScoreManager::TotalDistance() * GameSettings::DistanceDisplayMultiplyer;
   Show(personalDeaths, fmt::format("{}", ScoreManager::TotalDeaths()));
-  Show(personalDistance, Grouped(static_cast<std::int64_t>(distance), kFigureFormat));
+  Show(personalDistance, Grouped(WholeFigure(distance), kFigureFormat));
   Show(personalBounces, fmt::format("{}", ScoreManager::TotalBounces()));
   Show(levelsCompleted, fmt::format("{}/{}", ScoreManager::GetTotalCompletedSetLevels(),
                                     Grouped(Data::SetLevels().Length(), kFigureFormat)));

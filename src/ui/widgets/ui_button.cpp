@@ -73,7 +73,9 @@ void TweenButton::Update() {
   if (!pulse || pulse->Enabled()) return;
   engine::Transform& transform = pulse->GetTransform();
   float target = pointerDown_ ? downScale : 1.0f;
-  float s = glm::mix(transform.LocalScale().x, target, Timers::UIDT() * kSquashRate);
+  // Clamped, so a slow frame lands on the target rather than past it.
+  float t = glm::clamp(Timers::UIDT() * kSquashRate, 0.0f, 1.0f);
+  float s = glm::mix(transform.LocalScale().x, target, t);
   transform.SetLocalScale({s, s});
 }
 

@@ -1,6 +1,7 @@
 #include "level_fixture.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "app/templates/level_templates.h"
 #include "app/templates/prop_templates.h"
@@ -15,8 +16,9 @@
 
 namespace level_test {
 
-LevelGame::LevelGame(const std::string& name, bool withMenus) : folder_(name) {
-  game_ = test_support::StartHeadlessGame(folder_.Path());
+LevelGame::LevelGame(const std::string& name, bool withMenus, app::LaunchOptions options)
+    : folder_(name) {
+  game_ = test_support::StartHeadlessGame(folder_.Path(), std::move(options));
   engine::Engine& engine = game_->GetEngine();
   // The level lives in the main scene; the loader scene makes way for it first.
   for (int frame = 0; frame < 600 && engine.GetWorld().CurrentScene() != app::kMainScene; ++frame) {
@@ -31,9 +33,14 @@ LevelGame::LevelGame(const std::string& name, bool withMenus) : folder_(name) {
   if (!withMenus) return;
   GameSettings::SetHooks({[] { return true; }, [] { return false; }});
   LevelScreens screens;
+  screens.inEditor = LevelScreens::Get().inEditor;  // where the game was told it runs
   screens.onGameScreen = [this] { return onGameScreen; };
   screens.transitioning = [] { return false; };
   screens.switchToGameEnd = [this](float) { ++gameEndSwitches; };
+  screens.setRewardOffers = [this](bool revive, bool doubleCoins) {
+    reviveOffered = revive;
+    doubleCoinsOffered = doubleCoins;
+  };
   LevelScreens::Set(std::move(screens));
 }
 

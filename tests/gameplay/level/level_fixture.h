@@ -20,7 +20,8 @@ namespace level_test {
 class LevelGame {
  public:
   // With menus, results are recorded; without, the level plays on its own.
-  explicit LevelGame(const std::string& name, bool withMenus = true);
+  explicit LevelGame(const std::string& name, bool withMenus = true,
+                     app::LaunchOptions options = {});
   ~LevelGame();
 
   void Frames(int count);
@@ -44,6 +45,9 @@ class LevelGame {
 
   int gameEndSwitches = 0;
   bool onGameScreen = true;
+  // The reward offers as the last return to the screens left them.
+  bool reviveOffered = false;
+  bool doubleCoinsOffered = false;
 
  private:
   test_support::TempFolder folder_;

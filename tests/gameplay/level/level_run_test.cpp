@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/launch_options.h"
 #include "core/game_settings.h"
 #include "core/score_manager.h"
 #include "gameplay/ball/ball.h"
@@ -91,6 +92,29 @@ TEST(LevelRun, ARestartFromThePauseMenuCountsADeathOnlyOnceTheRunGotGoing) {
     game.StepAlongTrack(c.steps);
     game.Level().RestartLevel(true, true);
     EXPECT_EQ(ScoreManager::GetDeathsForSetLevel("Bounce101"), c.deaths) << c.steps << " pieces on";
+  }
+}
+
+TEST(LevelRun, OnlyTheMakersEditorOffersARevive) {
+  struct Case {
+    app::TargetPlatform platform;
+    bool marathon;
+    bool offered;
+  };
+  for (Case c : {Case{app::TargetPlatform::Editor, true, true},
+                 Case{app::TargetPlatform::Android, true, false},
+                 Case{app::TargetPlatform::Editor, false, false}}) {
+    SCOPED_TRACE(app::PlatformName(c.platform) + (c.marathon ? " marathon" : " set level"));
+    app::LaunchOptions options;
+    options.platform = c.platform;
+    LevelGame game("revive-offer", true, options);
+    ASSERT_NE(c.marathon ? LevelCommon::LoadMarathonMode() : LevelCommon::LoadSetLevel(0), nullptr);
+    game.StartRun();
+    game.StepAlongTrack(2);
+    game.DropOffTrack();
+    ASSERT_EQ(game.gameEndSwitches, 1);
+    EXPECT_EQ(game.reviveOffered, c.offered);
+    EXPECT_FALSE(game.doubleCoinsOffered);
   }
 }
 

@@ -77,4 +77,24 @@ TEST_F(PreviewBallTest, ClosingFadesTheBallOnTheUiClockWhileTheWorldStandsStill)
   Timers::SetGameTimeScale(1);
 }
 
+// Seven frames a second: an unclamped fade would swing the alpha past 0 and back,
+// further each frame.
+TEST_F(PreviewBallTest, AFadeOverSlowFramesEndsClearWithoutSwingingPastIt) {
+  preview->SetBall(MakeBall());
+  preview->AnimateIn();
+  Seconds(kClipSeconds + 0.2);
+  ASSERT_FALSE(preview->sprites.empty());
+  preview->TransitionOut();
+  for (int frame = 0; frame < 4; ++frame) {
+    Frames(1, 0.15);
+    for (auto& sprite : preview->sprites) {
+      float alpha = sprite.Get()->GetColor().a;
+      EXPECT_GE(alpha, 0) << frame;
+      EXPECT_LE(alpha, 1) << frame;
+    }
+  }
+  for (auto& sprite : preview->sprites) EXPECT_LT(sprite.Get()->GetColor().a, 0.01f);
+  Timers::SetGameTimeScale(1);
+}
+
 }  // namespace

@@ -4,7 +4,12 @@
 
 #include "app/scenes/level_select.h"
 #include "app/templates/ui_kit.h"
+#include "content/d_theme.h"
+#include "content/sheet_minimum_bounce_levels.h"
+#include "content/sheet_set_levels.h"
+#include "core/data.h"
 #include "core/game_settings.h"
+#include "core/score_manager.h"
 #include "core/timers.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/event_system.h"
@@ -26,9 +31,12 @@ struct LevelSelect : menus_test::MenusTest {
     screen = UIScreenManager::GetMenu<LevelSelectScreen>(UIMenus::LevelSelect);
     minBounce = UIScreenManager::GetMenu<LevelSelectScreen>(UIMenus::MinimumBounceLevelSelect);
   }
+  // The manager opens home on its first frames; the screen is switched to from there.
   void Open(UIMenus menu) {
+    if (UIScreenManager::CurrentMenu() == UIMenus::None) Frames(90);
     UIScreenManager::SwitchScreen(menu, 2);
     Frames(90);
+    ASSERT_EQ(UIScreenManager::CurrentMenu(), menu);
   }
   float GridX(int grid) {
     return screen->LevelSetGrids()[grid]->rectTransform->AnchoredPosition().x;
@@ -100,6 +108,72 @@ TEST_F(LevelSelect, ALockedLevelDoesNotStartAndTheLockPanelsCountCrowns) {
   EXPECT_EQ(UIScreenManager::NextMenu(), UIMenus::None);
   LevelSetLockedPanel& first = *screen->LockedPanels()[0];
   EXPECT_TRUE(first.Object().ActiveSelf());
+}
+
+// What the records say, as each kind of tile shows it: the pickups of a finished level
+// or its crown, the set's own colours, the goal of a minimum-bounce level, and a
+// community level's progress toward opening.
+TEST_F(LevelSelect, EachTileShowsItsStateFromItsRecords) {
+  using Role = DTheme::ThemeElement;
+  auto id = [](int level) { return Data::SetLevels().Item(level).id; };
+  ScoreManager::SetLevelCompleted(id(0));
+  ScoreManager::SetCollectedForSetLevel(id(0), 0);
+  ScoreManager::SetCollectedForSetLevel(id(0), 2);
+  for (int level : {1, 84}) {  // 84 opens the first hard set
+    ScoreManager::SetLevelCompleted(id(level));
+    for (int k = 0; k < 3; ++k) ScoreManager::SetCollectedForSetLevel(id(level), k);
+  }
+  ScoreManager::SetLevelPlayed(id(2));
+  for (int death = 0; death < 3; ++death) ScoreManager::IncrementDeathsForSetLevel(id(2));
+  const auto& bounceLevels = Data::MinimumBounceLevels();
+  ScoreManager::SetMinBounceLevelComplete(bounceLevels.Item(1).id);
+  GameSettings::SetGlobalPickups(2500);
+  Open(UIMenus::LevelSelect);
+
+  const auto& tiles = screen->LevelButtons();
+  auto background = [](LevelButton& tile) { return tile.bgImage->Color(); };
+  auto colour = [](Role role) { return DTheme::Current().GetColorForTheme(role); };
+  LevelButton& twoPickups = *tiles[0];
+  EXPECT_TRUE(twoPickups.playedRoot->ActiveSelf());
+  EXPECT_TRUE(twoPickups.progressContainer->ActiveSelf());
+  EXPECT_FALSE(twoPickups.crownIcon->Object().ActiveSelf());
+  const bool expected[] = {true, false, true};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(twoPickups.progressIcons[k]->Art(),
+              expected[k] ? twoPickups.completeProgressSprite : twoPickups.incompleteProgressSprite)
+        << k;
+  }
+  EXPECT_EQ(background(twoPickups), colour(Role::ui_levelComplete1));
+  for (int level : {1, 84}) {
+    LevelButton& perfect = *tiles[level];
+    EXPECT_FALSE(perfect.progressContainer->ActiveSelf()) << level;
+    EXPECT_TRUE(perfect.crownIcon->Object().ActiveSelf()) << level;
+  }
+  EXPECT_EQ(background(*tiles[1]), colour(Role::ui_levelComplete2));
+  EXPECT_EQ(background(*tiles[84]), colour(Role::ui_hardLevelComplete2));
+  LevelButton& started = *tiles[2];
+  EXPECT_TRUE(started.playedRoot->ActiveSelf());
+  EXPECT_FALSE(started.progressContainer->ActiveSelf());
+  EXPECT_EQ(started.deathCount->GetText(), "3");
+
+  auto* valley = dynamic_cast<CommunityLevelButton*>(tiles[120].Get());
+  ASSERT_NE(valley, nullptr);
+  EXPECT_TRUE(valley->lockedRoot->ActiveSelf());
+  EXPECT_EQ(valley->unlockProgressText->GetText(), "2,500/10,000");
+  EXPECT_FLOAT_EQ(valley->unlockProgressBar->FillAmount(), 0.25f);
+
+  Open(UIMenus::MinimumBounceLevelSelect);
+  auto* fresh = dynamic_cast<MinBounceLevelButton*>(minBounce->LevelButtons()[0].Get());
+  auto* done = dynamic_cast<MinBounceLevelButton*>(minBounce->LevelButtons()[1].Get());
+  ASSERT_NE(fresh, nullptr);
+  ASSERT_NE(done, nullptr);
+  EXPECT_TRUE(fresh->playedRoot->ActiveSelf());
+  EXPECT_EQ(fresh->deathCount->GetText(), "0");
+  EXPECT_EQ(fresh->goalText->GetText(), std::to_string(bounceLevels.Item(0).bounceTarget));
+  EXPECT_EQ(background(*fresh), colour(Role::ui_panel));
+  EXPECT_FALSE(done->goalContainer->ActiveSelf());
+  EXPECT_TRUE(done->crownIcon->Object().ActiveSelf());
+  EXPECT_EQ(background(*done), colour(Role::ui_levelComplete2));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/scenes/stats.h"
 #include "my_screens_fixture.h"
 #include "ui/widgets/ui_text.h"
@@ -39,6 +41,12 @@ TEST_F(StatsTest, TotalsAreGroupedAndDistancesShownTenTimesOver) {
   Build();
   EXPECT_EQ(Shown(screen->globalDeaths), "1,234,567");
   EXPECT_EQ(Shown(screen->globalDistance), "1,234,560");
+}
+
+TEST_F(StatsTest, ACommunityDistanceTooLargeForTheFigureStandsAtTheLargest) {
+  GameSettings::SetGlobalDistance(std::numeric_limits<std::int64_t>::max());
+  Build();
+  EXPECT_EQ(Shown(screen->globalDistance), "9,223,372,036,854,775,807");
 }
 
 TEST_F(StatsTest, PersonalFiguresAreRewrittenOnEveryOpening) {

@@ -95,6 +95,31 @@ TEST_F(ButtonTest, AHeldTweenButtonSquashesOnTheUiClockAndThenPulsesAgain) {
       << "back in step with the other pulsing buttons";
 }
 
+// At under ten frames a second an unclamped step would throw the scale past its target
+// by more than it was away, each frame further.
+TEST_F(ButtonTest, ASquashOverSlowFramesStaysBetweenTheHeldAndTheRestingScale) {
+  auto* made =
+      &world.Instantiate({"OnClickPlay",
+                          [&](engine::GameObject& root) {
+                            root.AddComponent<engine::ui::RectTransform>().SetSizeDelta({100, 100});
+                            root.AddComponent<engine::ui::Image>();
+                            root.AddComponent<engine::ui::Button>();
+                            root.AddComponent<PulseButton>();
+                            root.AddComponent<TweenButton>();
+                          }},
+                         &home.Object());
+  OpenHome();
+  Finger(InputEvent::Type::PointerDown, {0, 0});
+  constexpr double kSlowFrame = 0.15;
+  for (int frame = 0; frame < 6; ++frame) {
+    Frames(1, kSlowFrame);
+    float scale = made->GetTransform().LocalScale().x;
+    EXPECT_GE(scale, 0.9f - 1e-4f) << frame;
+    EXPECT_LE(scale, 1.0f + 1e-4f) << frame;
+  }
+  Finger(InputEvent::Type::PointerUp, {0, 0});
+}
+
 TEST_F(ButtonTest, SwitchingAButtonOffNeedsAnEventSystem) {
   auto& feel = MakeButton<UIButton>(home.Object());
   OpenHome();
