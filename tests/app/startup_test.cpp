@@ -5,8 +5,13 @@
 #include "content/sheet_links.h"
 #include "core/data.h"
 #include "core/game_settings.h"
+#include "engine/graphics/image.h"
+#include "engine/platform/preferences.h"
+#include "engine/web/loopback_server.h"
+#include "services/promotion/korv_cross_promotion.h"
 #include "support/headless_game.h"
 #include "support/touches.h"
+#include "text/ui_root.h"
 
 namespace {
 
@@ -74,6 +79,50 @@ TEST(Startup, ALinkRowOpensExactlyItsUrl) {
   Main::OpenExternalURL(Data::Links().MusicLink());
   ASSERT_FALSE(test_support::PlatformOf(*game).OpenedLinks().empty());
   EXPECT_EQ(test_support::PlatformOf(*game).OpenedLinks().back(), Data::Links().MusicLink().url);
+}
+
+std::string BannerPicture(const std::filesystem::path& folder) {
+  engine::Image image{{200, 100}, std::vector<std::uint8_t>(200 * 100 * 4, 200)};
+  std::string path = (folder / "banner.png").string();
+  std::string error;
+  EXPECT_TRUE(engine::SavePng(path, image, error)) << error;
+  auto bytes = engine::ReadFileBytes(path);
+  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+TEST(Startup, ABannerHidesTheWholeMenuWhileItShowsAndNeverComesOverARun) {
+  test_support::TempFolder folder("startup-banner");
+  const std::string picture = BannerPicture(folder.Path());
+  test_web::LoopbackServer server(
+      [&](const test_web::HeardRequest&) { return test_web::Answer{.body = picture}; });
+  auto game = test_support::StartHeadlessGame(folder.Path());
+  test_support::Player player(*game);
+  player.Wait(1.5);
+  engine::GameObject* ui = game->GetEngine().GetWorld().Find(kUiRootName);
+  ASSERT_NE(ui, nullptr);
+  ASSERT_TRUE(ui->ActiveSelf());
+
+  Korv_CrossPromotion::SetUrls(server.Url("/banner.png"), "market://details?id=other",
+                               server.Url("/click"));
+  Korv_CrossPromotion& panel = *Korv_CrossPromotion::Instance();
+  panel.bannerURL = server.Url("/banner.png");  // the secure form would miss this server
+  panel.trackingURL = server.Url("/click");
+  auto& plain = engine::Services().Get<engine::Preferences>();
+  plain.Set(Korv_CrossPromotion::kFirstRequestKey, "1");
+  Korv_CrossPromotion::CreateCrossPromotion();
+  ASSERT_TRUE(test_web::PollUntil([&] { game->Step(); }, Korv_CrossPromotion::IsBannerOpen));
+  EXPECT_FALSE(ui->ActiveSelf()) << "the menu stays hidden under the banner";
+  panel.CloseBanner();
+  player.Wait(1.0);
+  EXPECT_FALSE(Korv_CrossPromotion::IsBannerOpen());
+  EXPECT_TRUE(ui->ActiveSelf());
+
+  ASSERT_TRUE(player.OpenLevelFromHome("Level1"));
+  plain.Set(Korv_CrossPromotion::kViewTimeKey, "");  // a banner would be due again
+  Korv_CrossPromotion::CreateCrossPromotion();
+  player.Wait(1.0);
+  EXPECT_FALSE(Korv_CrossPromotion::IsBannerOpen()) << "no banner over a running level";
+  EXPECT_TRUE(ui->ActiveSelf());
 }
 
 }  // namespace

@@ -190,6 +190,23 @@ TEST(CustomiseJourney, PointsSpentOnAThemeAndACharacterOutlastARelaunch) {
   EXPECT_EQ(GameSettings::CoinsCollected(), 6);
 }
 
+// Each choice sends the last ball out while the new one drops in; the new one must come
+// to rest, or the tiles stay deaf to every later choice.
+TEST(CustomiseJourney, EveryNewBallComesToRestSoThePlayerCanChooseAgainAndAgain) {
+  test_support::TempFolder folder("customise-choices");
+  auto game = test_support::StartHeadlessGame(folder.Path());
+  Player player(*game);
+  player.Wait(1.5);
+  GameSettings::SetUnlockPoints(2);
+  ASSERT_TRUE(player.Tap("OnClickCustomise"));
+  player.Wait(2.6);
+  for (int tile : {2, 3, 1, 3}) {
+    ASSERT_TRUE(player.Tap("Character" + std::to_string(tile)));
+    player.Wait(2);
+    EXPECT_EQ(&DCharacter::Current(), &Data::Characters().Item(tile - 1)) << tile;
+  }
+}
+
 TEST(SettingsJourney, OnlyAHeldEraseWipesProgressAndTheGameTakesTheFirstThemeAgain) {
   test_support::TempFolder folder("erase-journey");
   auto game = test_support::StartHeadlessGame(folder.Path());

@@ -42,10 +42,13 @@ engine::AnimationTrack Track(P property, std::vector<engine::Keyframe> keys) {
 }
 
 // In: the ball drops in from the upper right, bounces once where it rests and settles.
-// Out: a hop to the left and a fall out of view.
+// Out: a hop to the left and a fall out of view. The end of either show stills the world,
+// and both controllers' clips with it, so the leaving ball's show ends after the arriving
+// one's: ended first, it would hold the new ball in mid-air and the tiles deaf for good.
 constexpr float kInSeconds = 1.0f;
 constexpr float kFirstBounce = 0.5f;
-constexpr float kOutSeconds = 0.8f;
+constexpr float kOutFallSeconds = 0.8f;  // out of view by then
+constexpr float kOutSeconds = kInSeconds + 0.2f;
 
 engine::AnimationClip BounceIn() {
   return {CustomisePreviewBall::kBounceIn,
@@ -62,12 +65,13 @@ engine::AnimationClip BounceIn() {
 }
 
 engine::AnimationClip BounceOut() {
-  return {CustomisePreviewBall::kBounceOut,
-          kOutSeconds,
-          false,
-          {Track(P::PositionX, {{0, 0, -20, -20}, {kOutSeconds, -16, -20, -20}}),
-           Track(P::PositionY, {{0, 0, 14, 14}, {0.25f, 2.2f, 0, 0}, {kOutSeconds, -14, -45, 0}})},
-          {{kOutSeconds, CustomisePreviewBall::kCompleteEvent}}};
+  return {
+      CustomisePreviewBall::kBounceOut,
+      kOutSeconds,
+      false,
+      {Track(P::PositionX, {{0, 0, -20, -20}, {kOutFallSeconds, -16, -20, -20}}),
+       Track(P::PositionY, {{0, 0, 14, 14}, {0.25f, 2.2f, 0, 0}, {kOutFallSeconds, -14, -45, 0}})},
+      {{kOutSeconds, CustomisePreviewBall::kCompleteEvent}}};
 }
 
 engine::Template PreviewBallController() {
