@@ -1,5 +1,5 @@
 // The game screen over a run: pausing, resuming through the countdown, leaving a
-// paused run, and the banner of each mode.
+// paused run, a set level's progress or run time, and the banner of each mode.
 #include "ui/screens/game_screen.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +7,10 @@
 #include "content/sheet_set_levels.h"
 #include "core/data.h"
 #include "core/score_manager.h"
+#include "core/string_helpers.h"
 #include "core/timers.h"
 #include "engine/scene/game_object.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "run_screens_fixture.h"
 #include "ui/framework/ui_screen_manager.h"
@@ -60,6 +62,30 @@ TEST(GameScreen, ResumingAMovingRunCountsDownFirstButAWaitingBallGoesAtOnce) {
   game.Seconds(2.2f);
   EXPECT_EQ(Timers::GameTimeScale(), 1);
   EXPECT_FALSE(game.Game().unpauseTimer->Object().ActiveSelf());
+}
+
+TEST(GameScreen, ASetLevelShowsItsProgressUntilFinishedAndItsRunTimeAfter) {
+  RunScreens game("game_screen_set_level_figures");
+  game.Play([] { return LevelCommon::LoadSetLevel(0); });
+  GameScreen& screen = game.Game();
+  game.Frames(2);
+  EXPECT_TRUE(screen.progressBar->ActiveSelf());
+  EXPECT_NEAR(screen.progressBarFill->FillAmount(), GameScreen::kProgressBarFloor, 1e-4f);
+  EXPECT_FALSE(screen.scoreText->Object().ActiveSelf());
+  EXPECT_FALSE(screen.millisecondsText->Object().ActiveSelf());
+
+  game.FirstLine();
+  game.EndRun(true);
+  game.Tap("OnClickReplay");
+  game.publisher.FinishAdvert();
+  game.Seconds(1.2f);
+  ASSERT_EQ(game.Current(), UIMenus::Game);
+  game.Frames(2);
+  EXPECT_FALSE(screen.progressBar->ActiveSelf());
+  EXPECT_TRUE(screen.scoreText->Object().ActiveSelf());
+  EXPECT_TRUE(screen.millisecondsText->Object().ActiveSelf());
+  EXPECT_EQ(screen.scoreText->GetText(),
+            StringHelpers::FormatTimeMMSS(ScoreManager::CurrentTime()));
 }
 
 TEST(GameScreen, TheArenasBannersShowNoBestLeftOverFromTheModePlayedBefore) {

@@ -1,12 +1,16 @@
 // The home screen as the player reaches it: the menu at the camera's start zoom, the
-// level scene's outer wall drawn first while it shows, and the page buttons that leave
-// the screen where it is.
+// level scene's outer wall drawn first while it shows, the page buttons that leave
+// the screen where it is, and the logo's ball.
 #include "ui/screens/home_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "content/d_character.h"
+#include "content/sheet_characters.h"
+#include "core/assets.h"
+#include "core/data.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -14,6 +18,7 @@
 #include "support/headless_game.h"
 #include "support/touches.h"
 #include "ui/framework/ui_screen_manager.h"
+#include "ui/screens/logo_anim.h"
 
 namespace {
 
@@ -58,6 +63,32 @@ TEST_F(HomeTest, ThePageButtonsLeaveTheScreenAsItIs) {
     ASSERT_TRUE(player.Tap(page, kScreenSeconds)) << page;
     EXPECT_EQ(player.Screen(), "Home") << page;
   }
+}
+
+TEST_F(HomeTest, TheLogoKeepsItsBallUntilAnotherCharacterIsChosen) {
+  ASSERT_NE(home, nullptr);
+  MainMenuLogoAnim* logo = home->logoAnim.Get();
+  ASSERT_NE(logo, nullptr);
+  engine::GameObject* first = logo->AvatarBall();
+  ASSERT_NE(first, nullptr);
+  EXPECT_FLOAT_EQ(first->GetTransform().LocalScale().x, MainMenuLogoAnim::kBallScale);
+  EXPECT_FLOAT_EQ(first->GetTransform().LocalRotation(), 0) << "a ball drawn facing up";
+  engine::Handle<engine::GameObject> shown = first->GetHandle();
+
+  ASSERT_TRUE(player.Tap("OnClickPlay", kScreenSeconds));
+  player.Back(kScreenSeconds);
+  EXPECT_EQ(logo->AvatarBall(), first) << "the same character: the same ball";
+
+  const DCharacter& other = Data::Characters().Item(1);
+  ASSERT_NE(other.id, DCharacter::Current().id);
+  DCharacter::SetCurrent(other);
+  ASSERT_TRUE(player.Tap("OnClickPlay", kScreenSeconds));
+  player.Back(kScreenSeconds);
+  engine::GameObject* second = logo->AvatarBall();
+  ASSERT_NE(second, nullptr);
+  EXPECT_FALSE(shown) << "the old ball is gone";
+  EXPECT_TRUE(second->Name().starts_with(Assets::Instance().GetUIBall(other)->name));
+  EXPECT_FLOAT_EQ(second->GetTransform().LocalScale().x, MainMenuLogoAnim::kBallScale);
 }
 
 }  // namespace
