@@ -6,9 +6,12 @@
 
 #include "core/data.h"
 #include "core/game_settings.h"
+#include "core/score_manager.h"
 #include "services/log_lines.h"
 #include "support/headless_game.h"
+#include "support/touches.h"
 #include "text/sheet_share_text.h"
+#include "ui/framework/ui_screen_manager.h"
 
 namespace {
 
@@ -25,6 +28,26 @@ TEST(Game, WhatOneLaunchSavesTheNextReadsBack) {
   ASSERT_TRUE(game);
   EXPECT_EQ(GameSettings::GetPrefs("TotalBounces", 0), 41);
   EXPECT_TRUE(std::filesystem::exists(folder.Path() / "prefs.db"));
+}
+
+// A level played on its own has no menus, and so keeps no score. The level looks for the
+// game screen after a death; the look once made a screen manager, whose being there
+// turned scoring on from the second life.
+TEST(Game, ALevelPlayedOnItsOwnKeepsNoScoreAcrossDeaths) {
+  test_support::TempFolder folder("lone-level");
+  app::LaunchOptions options;
+  options.level = "LearnToBounce";
+  auto game = test_support::StartHeadlessGame(folder.Path(), options);
+  ASSERT_TRUE(game);
+  test_support::Player player(*game);
+  player.Wait(2);
+  for (int life = 0; life < 2; ++life) {
+    player.Drag({900, 200}, {1000, 200});  // far from the ball, which falls past it
+    player.Wait(6);
+  }
+  EXPECT_FALSE(UIScreenManager::IsInstantiated());
+  EXPECT_TRUE(GameSettings::DisableScoringAndProgress());
+  EXPECT_EQ(ScoreManager::TotalDeaths(), 0);
 }
 
 // A tween that finds no canvas group on its widget says so; every widget that the

@@ -21,6 +21,7 @@ void UIScreenManager::RegisterMenu(UIMenus menuType, UIScreenBase& menuObj) {
 }
 
 UIScreenBase* UIScreenManager::GetMenu(UIMenus menu) {
+  if (!IsInstantiated()) return nullptr;
   auto& registry = Instance().menuContainers_;
   auto found = registry.find(menu);
   return found == registry.end() ? nullptr : found->second.Get();

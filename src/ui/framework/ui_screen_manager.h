@@ -39,14 +39,18 @@ class UIScreenManager : public SceneSingleton<UIScreenManager> {
   static void ToggleFooterBar(bool value);
   void Debug_RemoveDebugButtons();
 
-  static UIMenus CurrentMenu() { return Instance().currentMenu_; }
-  static UIMenus NextMenu() { return Instance().nextMenu_; }
-  static UIMenus LastMenu() { return Instance().lastMenu_; }
+  // Without menus (a level played on its own) there are no screens: asking never makes
+  // the manager, whose being there would turn scoring and progress on.
+  static UIMenus CurrentMenu() {
+    return IsInstantiated() ? Instance().currentMenu_ : UIMenus::None;
+  }
+  static UIMenus NextMenu() { return IsInstantiated() ? Instance().nextMenu_ : UIMenus::None; }
+  static UIMenus LastMenu() { return IsInstantiated() ? Instance().lastMenu_ : UIMenus::None; }
   static std::string_view CurrentMenuName() { return UIMenusName(CurrentMenu()); }
   static std::string_view NextMenuName() { return UIMenusName(NextMenu()); }
   static std::string_view LastMenuName() { return UIMenusName(LastMenu()); }
   static UIScreenBase* CurrentScreen() { return GetMenu(CurrentMenu()); }
-  static bool IsInputLocked() { return Instance().inputLocked_; }
+  static bool IsInputLocked() { return IsInstantiated() && Instance().inputLocked_; }
   // A fade is under way; asking never makes the manager.
   static bool Transitioning();
   float TransitionTimer() const { return transitionTimer_; }
