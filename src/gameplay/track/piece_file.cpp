@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr float kMouthTolerance = 0.01f;  // units
+constexpr float kMouthTolerance = 0.01f;    // units
+constexpr std::size_t kMostObstacles = 32;  // one bit each of a level's obstacle flags
 
 glm::vec2 ReadPoint(const engine::Json& json) {
   if (!json.IsArray() || json.Size() != 2) json.Fail("must be a point [x, y]");
@@ -176,6 +177,8 @@ PieceFile PieceFile::Read(const engine::Json& json, std::string name) {
   piece.difficultyFrom = json.Int("difficulty", 0);
   piece.obstaclesStartAt = json.Int("obstaclesStartAt", 5);
   piece.nextObstacleStep = json.Int("nextObstacleStep", 10);
+  // The generator divides the difficulty past the start by the step.
+  if (piece.nextObstacleStep < 1) json["nextObstacleStep"].Fail("must be 1 or more");
   piece.canFlipHorizontal = json.Bool("canFlipHorizontal", true);
   piece.canFlipVertical = json.Bool("canFlipVertical", true);
   const engine::Json& bounds = json["bounds"];
@@ -196,6 +199,11 @@ PieceFile PieceFile::Read(const engine::Json& json, std::string name) {
                      static_cast<float>(entry.Number("angle", 0))};
   });
   piece.obstacles = ReadList<Obstacle>(json, "obstacles", ReadObstacle);
+  // A level or the generator switches each obstacle on by one bit of a 32-bit flag.
+  if (piece.obstacles.size() > kMostObstacles) {
+    json["obstacles"].Fail(fmt::format("has {}, but a piece holds at most {}",
+                                       piece.obstacles.size(), kMostObstacles));
+  }
   piece.pickups = ReadList<glm::vec2>(json, "pickups", ReadPoint);
   piece.clampZones = ReadList<ClampZone>(json, "clampZones", ReadClampZone);
   if (json.Has("hint")) {

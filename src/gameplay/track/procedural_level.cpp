@@ -197,7 +197,7 @@ int ProceduralLevel::GeneratePieceObstacleFlags(int seed, int /*pieceIndex*/,
   int k = static_cast<int>(std::floor((difficulty - static_cast<float>(piece.obstaclesStartAt)) /
                                       static_cast<float>(piece.nextObstacleStep)));
   int draws = std::min(k, n) + 1;
-  if (draws < 1) draws = 1;  // only with a negative step
+  if (draws < 1) draws = 1;  // a template built in code may still carry a negative step
   int flags = 0;
   for (int i = 0; i < draws; ++i)
     flags |= static_cast<int>(1u << (engine::Random::Range(0, n) % 32));

@@ -55,6 +55,14 @@ std::string PieceError(const std::string& text) {
   return "";
 }
 
+// As many still round blocks at the piece's middle, one for each bit of the flags and more.
+std::string ManyObstacles(int count) {
+  std::string list;
+  for (int i = 0; i < count; ++i)
+    list += std::string(i ? ", " : "") + R"({ "radius": 1, "at": [10, 0] })";
+  return list;
+}
+
 TEST(PieceFiles, AFaultNamesTheFileAndTheField) {
   EXPECT_EQ(PieceError(kGoodPiece), "");
   struct Case {
@@ -68,6 +76,8 @@ TEST(PieceFiles, AFaultNamesTheFileAndTheField) {
       {"[{ \"points\": [[0, -6]", "[{ \"surface\": \"sticky\", \"points\": [[0, -6]", "surface"},
       {"\"bounds\"", "\"pickups\": [[25, 0]], \"bounds\"", "pickups[0]"},  // off the piece
       {"[[0, 0], [20, 0]]", "[[0, 0], [0, 4], [20, 0]]", "points[1]"},     // no camera place
+      {"\"bounds\"", "\"nextObstacleStep\": 0, \"bounds\"", "nextObstacleStep"},
+      {"\"bounds\"", "\"obstacles\": [" + ManyObstacles(33) + "], \"bounds\"", "obstacles"},
   };
   for (const Case& c : cases) {
     std::string error = PieceError(Replace(kGoodPiece, c.from, c.to));
