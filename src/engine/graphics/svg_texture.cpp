@@ -71,11 +71,15 @@ const Texture* SvgTexture::At(glm::ivec2 pixels) {
   }
   if (broken_) return current_;
   std::string error;
-  auto image = RasteriseSvg(source_, pixels, error);
   // A side of a power of two is a new kind of texture to the software rasteriser, which
-  // then builds its shader anew; a pixel more keeps every picture of one kind.
+  // then builds its shader anew; a pixel more keeps every picture of one kind. Asked
+  // so from the start, since drawing a backdrop tile twice costs a frame's time; art of
+  // another shape than the request may still come out on one, and is drawn again.
+  glm::ivec2 drawn = pixels;
+  if (PowerOfTwo(drawn.x) || PowerOfTwo(drawn.y)) drawn += 1;
+  auto image = RasteriseSvg(source_, drawn, error);
   if (image && (PowerOfTwo(image->size.x) || PowerOfTwo(image->size.y))) {
-    if (auto wider = RasteriseSvg(source_, pixels + 1, error)) image = std::move(wider);
+    if (auto wider = RasteriseSvg(source_, drawn + 1, error)) image = std::move(wider);
   }
   if (!image) {
     LogError("{} ({})", error, name_);
