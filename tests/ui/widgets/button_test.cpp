@@ -31,6 +31,19 @@ struct ButtonTest : ui_test::ScreenFixture {
         &parent);
     return *made;
   }
+  // A button of the home screen's kind: it pulses with the others and squashes while held.
+  engine::GameObject& MakePulsingSquashButton(engine::GameObject& parent) {
+    return world.Instantiate(
+        {"OnClickPlay",
+         [&](engine::GameObject& root) {
+           root.AddComponent<engine::ui::RectTransform>().SetSizeDelta({100, 100});
+           root.AddComponent<engine::ui::Image>();
+           root.AddComponent<engine::ui::Button>();
+           root.AddComponent<PulseButton>();
+           root.AddComponent<TweenButton>();
+         }},
+        &parent);
+  }
   void OpenHome() {
     Frames(1);
     UntilIdle();
@@ -74,16 +87,7 @@ TEST_F(ButtonTest, AHeldTweenButtonSquashesOnTheUiClockAndThenPulsesAgain) {
                        pulse = &root.AddComponent<PulseButton>();
                      }},
                     &row);
-  auto* made =
-      &world.Instantiate({"OnClickPlay",
-                          [&](engine::GameObject& root) {
-                            root.AddComponent<engine::ui::RectTransform>().SetSizeDelta({100, 100});
-                            root.AddComponent<engine::ui::Image>();
-                            root.AddComponent<engine::ui::Button>();
-                            root.AddComponent<PulseButton>();
-                            root.AddComponent<TweenButton>();
-                          }},
-                         &row);
+  engine::GameObject* made = &MakePulsingSquashButton(row);
   OpenHome();
   Timers::SetGameTimeScale(0);
   Finger(InputEvent::Type::PointerDown, {0, 0});
@@ -98,16 +102,7 @@ TEST_F(ButtonTest, AHeldTweenButtonSquashesOnTheUiClockAndThenPulsesAgain) {
 // At under ten frames a second an unclamped step would throw the scale past its target
 // by more than it was away, each frame further.
 TEST_F(ButtonTest, ASquashOverSlowFramesStaysBetweenTheHeldAndTheRestingScale) {
-  auto* made =
-      &world.Instantiate({"OnClickPlay",
-                          [&](engine::GameObject& root) {
-                            root.AddComponent<engine::ui::RectTransform>().SetSizeDelta({100, 100});
-                            root.AddComponent<engine::ui::Image>();
-                            root.AddComponent<engine::ui::Button>();
-                            root.AddComponent<PulseButton>();
-                            root.AddComponent<TweenButton>();
-                          }},
-                         &home.Object());
+  engine::GameObject* made = &MakePulsingSquashButton(home.Object());
   OpenHome();
   Finger(InputEvent::Type::PointerDown, {0, 0});
   constexpr double kSlowFrame = 0.15;
