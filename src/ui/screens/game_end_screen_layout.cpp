@@ -7,10 +7,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/log.h"
 #include "engine/widgets/text.h"
+#include "gameplay/arenas/switching_level.h"
 #include "gameplay/level/level_common.h"
 #include "ui/screens/game_end_screen.h"
 #include "ui/screens/game_screen_figures.h"
-#include "ui/screens/game_screen_services.h"
 
 namespace {
 
@@ -47,12 +47,10 @@ void GameEndScreen::SetEndlessHUD(const LevelCommon& level) {
     case GameType::Survival:  // the arena is a race against the clock
       ShowTime(*this, ScoreManager::CurrentTime());
       break;
-    case GameType::Switching: {
-      const auto& arenaBounces = GameScreenServices::Get().arenaBounces;
-      SetText(scoreText, figures::Plain(arenaBounces ? arenaBounces() : 0));
+    case GameType::Switching:
+      SetText(scoreText, figures::Plain(SwitchingLevel::Bounces()));
       SetText(millisecondText, "");
       break;
-    }
     case GameType::ColorMatch:  // scored by the bounces that the run counted
       SetText(scoreText, figures::Plain(ScoreManager::CurrentBounces()));
       SetText(millisecondText, "");

@@ -13,10 +13,10 @@
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "gameplay/arenas/switching_level.h"
 #include "gameplay/level/level_common.h"
 #include "ui/screens/game_screen.h"
 #include "ui/screens/game_screen_figures.h"
-#include "ui/screens/game_screen_services.h"
 #include "ui/widgets/tweenable_element.h"
 
 namespace {
@@ -72,9 +72,7 @@ void GameScreen::UpdateFigures() {
                              : figures::Distance(distance_));
       return;
     case GameType::Switching:
-      SetText(scoreText, figures::Plain(GameScreenServices::Get().arenaBounces
-                                            ? GameScreenServices::Get().arenaBounces()
-                                            : 0));
+      SetText(scoreText, figures::Plain(SwitchingLevel::Bounces()));
       return;
     default:
       break;

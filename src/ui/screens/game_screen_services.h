@@ -23,8 +23,6 @@ struct GameScreenServices {
   std::function<void()> stopEndPreview;
   // One counter of the finished run for the maker's tracker, without a completion.
   std::function<void(std::string_view counter, std::int64_t value)> sendTrackerData;
-  // The switching arena's counted bounces in this run: its score.
-  std::function<int()> arenaBounces;
   // Opens an outside page and logs that it did.
   std::function<void(std::string_view url)> openExternalUrl;
 

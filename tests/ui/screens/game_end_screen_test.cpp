@@ -11,8 +11,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/text.h"
+#include "gameplay/arenas/switching_level.h"
 #include "run_screens_fixture.h"
 #include "ui/screens/diamond_to_crown_anim.h"
+#include "ui/screens/game_screen.h"
 
 namespace run_screens_test {
 namespace {
@@ -49,8 +51,14 @@ TEST(GameEndScreen, TheArenasShowTheirOwnFigure) {
   }
   {
     RunScreens game("game_end_switching");
-    game.arenaBounces = 7;
     game.Play(&LevelCommon::LoadSwitchingMode);
+    // The ball waits frozen while the safe segments are bounced on, each once they have moved.
+    auto& arena = dynamic_cast<SwitchingLevel&>(*LevelCommon::CurrentLevel());
+    for (int i = 0; i < 7; ++i) {
+      arena.BallBouncedOnSafeWall();
+      while (arena.inWallTransition()) game.Frames(1);
+    }
+    EXPECT_EQ(game.Game().scoreText->GetText(), "7");  // in play
     game.FirstLine();
     game.EndRun(false);
     EXPECT_EQ(game.GameEnd().scoreText->GetText(), "7");

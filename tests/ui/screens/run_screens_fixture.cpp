@@ -3,16 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/scenes/game.h"
-#include "app/scenes/game_wiring.h"
-#include "app/templates/level_templates.h"
-#include "app/templates/prop_templates.h"
-#include "app/templates/ui_kit.h"
-#include "core/assets.h"
-#include "core/game_settings.h"
-#include "engine/physics/physics_world.h"
 #include "engine/platform/headless_platform.h"
 #include "engine/widgets/canvas.h"
-#include "engine/widgets/text.h"
 #include "services/publisher/mumbril_platform.h"
 #include "services/publisher/mumbril_receiver.h"
 #include "support/touches.h"
@@ -63,23 +55,6 @@ class HeldAdverts final : public Mumbril::Platform {
   Publisher& publisher_;
 };
 
-// An arena without walls: enough of a level for the screens to show its mode.
-class StandInArena : public LevelCommon {
- public:
-  explicit StandInArena(GameType mode) { SetGameType(mode); }
-  float GetTotalDistance() const override { return 0; }
-  float GetCurrentDistancePercent() const override { return 0; }
-
- protected:
-  void GetDeathPointPos() override {}
-  float GetDeathPieceLocalY() const override { return 0; }
-  void ConvertPickupsToCoins(bool) override {}
-};
-
-engine::Template ArenaTemplate(const char* name, GameType mode) {
-  return {name, [mode](engine::GameObject& root) { root.AddComponent<StandInArena>(mode); }};
-}
-
 }  // namespace
 
 void Publisher::FinishAdvert() {
@@ -102,18 +77,12 @@ RunScreens::RunScreens(const std::string& name) : folder_(name) {
   if (engine::GameObject* receiver = world.Find(MumbrilReceiver::kObjectName))
     world.Destroy(*receiver);
 
-  // The main scene has its camera, its level assets and its screens; the arenas
-  // are stood in for until they have templates of their own.
-  Assets::Instance().survivalLevelTemplate = ArenaTemplate("Survival", GameType::Survival);
-  Assets::Instance().switchingLevelTemplate = ArenaTemplate("Switching", GameType::Switching);
-  Assets::Instance().colorMatchLevelTemplate = ArenaTemplate("ColorMatch", GameType::ColorMatch);
-
+  // The game's own wiring stays; only the tracker's posts are kept here instead of sent.
   ui_ = world.Find("UI");
-  GameScreenServices services;
+  GameScreenServices services = GameScreenServices::Get();
   services.sendTrackerData = [this](std::string_view counter, std::int64_t value) {
     trackerPosts.emplace_back(counter, value);
   };
-  services.arenaBounces = [this] { return arenaBounces; };
   GameScreenServices::Set(std::move(services));
   Seconds(1.2f);  // the manager's start-up switch settles
 }

@@ -1,6 +1,6 @@
-// A headless game with the run's screens on a UI root of their own, the shipped
-// level kit, stand-in arenas, an advert that the test ends when it likes, and the
-// tracker posts and links recorded. Each test starts like a fresh launch.
+// The whole game started headless, with an advert that the test ends when it likes and
+// the tracker's posts recorded instead of sent; everything else is wired as it ships.
+// Each test starts like a fresh launch.
 #pragma once
 
 #include <cstdint>
@@ -52,7 +52,6 @@ class RunScreens {
 
   Publisher publisher;
   std::vector<std::pair<std::string, std::int64_t>> trackerPosts;
-  int arenaBounces = 0;
 
  private:
   test_support::TempFolder folder_;
