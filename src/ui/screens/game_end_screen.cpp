@@ -152,6 +152,11 @@ void GameEndScreen::ScreenClosing() {
 
 void GameEndScreen::ScreenClosed() {
   CallIfBound(GameScreenServices::Get().stopEndPreview);
+  // A crown left before its clip ended never hands the content back itself, so closing
+  // ends it: the next opening starts whole, and hides the content again only for a crown.
+  if (crownAnim) crownAnim->Object().SetActive(false);
+  if (containerTweener) containerTweener->StopTween();
+  if (containerCG) containerCG->SetAlpha(1);
   UIScreenBase::ScreenClosed();
 }
 

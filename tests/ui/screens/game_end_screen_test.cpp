@@ -156,6 +156,31 @@ TEST(GameEndScreen, TheDiamondTurnsIntoACrownOnlyForTheWinThatTakesTheThirdOne) 
   EXPECT_FLOAT_EQ(screen.containerCG->Alpha(), 1);
 }
 
+TEST(GameEndScreen, ACrownLeftBeforeItsEndLeavesTheNextGameEndWhole) {
+  RunScreens game("game_end_crown_left");
+  const std::string& id = Data::SetLevels().Item(0).id;
+  game.Play([] { return LevelCommon::LoadSetLevel(0); });
+  game.FirstLine();
+  for (int pickup = 0; pickup < 3; ++pickup) ScoreManager::SetCollectedForSetLevel(id, pickup);
+  ScoreManager::SetCurrentCoins(1);
+  game.EndRun(true);
+  GameEndScreen& screen = game.GameEnd();
+  ASSERT_TRUE(screen.crownAnim->Object().ActiveSelf());
+  game.BackKey();  // the screen has stood 0.7 s: it closes before the 1.6 s clip ends
+  game.Seconds(1.2f);
+  ASSERT_EQ(game.Current(), UIMenus::LevelSelect);
+
+  game.Play([] { return LevelCommon::LoadSetLevel(1); });
+  game.FirstLine();
+  game.EndRun(false);
+  ASSERT_EQ(game.Current(), UIMenus::GameEnd);
+  EXPECT_FALSE(screen.crownAnim->Object().ActiveSelf());
+  EXPECT_FLOAT_EQ(screen.containerCG->Alpha(), 1);
+  EXPECT_EQ(screen.deathCounter->GetText(), "1");
+  game.Tap("OnClickReplay");
+  EXPECT_EQ(game.publisher.adverts.size(), 1U);
+}
+
 TEST(GameEndScreen, AsksForAReviewAfterEverySetLevelOnceFiveCrownsAreHeld) {
   for (int crowns : {4, 5}) {
     SCOPED_TRACE(crowns);
