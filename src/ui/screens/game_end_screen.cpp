@@ -201,13 +201,15 @@ void GameEndScreen::GoToNextLevel() {
   }
   const GameType mode = level->GetGameType();
   const int next = level->LevelNum() + 1;
-  UIScreenManager::SwitchScreen(UIMenus::Game, kTransitionTimer);
+  // The next level is loaded before the switch, so a level that can't be made leaves
+  // this screen standing rather than opening an empty game screen.
   if (mode == GameType::MinimumBounces) {
-    LevelCommon::LoadMinBounceSetLevel(next);
-    return;
+    if (!LevelCommon::LoadMinBounceSetLevel(next)) return;
+  } else {
+    if (!LevelCommon::LoadSetLevel(next)) return;
+    LastPlayedLevel::SetPosition(LastPlayedLevel::Position() + 1);
   }
-  LastPlayedLevel::SetPosition(LastPlayedLevel::Position() + 1);
-  LevelCommon::LoadSetLevel(next);
+  UIScreenManager::SwitchScreen(UIMenus::Game, kTransitionTimer);
 }
 
 void GameEndScreen::OnClickLeaderboards() {

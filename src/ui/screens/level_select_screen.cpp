@@ -269,19 +269,18 @@ void LevelSelectScreen::OnClickPlayLevel(int levelNum) {
       !ScoreManager::IsLevelUnlocked(levelNum, crownsCollected_)) {
     return;
   }
+  const bool loaded = menuType == UIMenus::MinimumBounceLevelSelect
+                          ? LevelCommon::LoadMinBounceSetLevel(levelNum)
+                          : LevelCommon::LoadSetLevel(levelNum);
+  if (!loaded) return;  // the loader has named what is missing; the list stays
   SetLastLevelWasCommunity(false);
   SetLastLevelPlayed(levelNum);
-  if (menuType == UIMenus::MinimumBounceLevelSelect) {
-    LevelCommon::LoadMinBounceSetLevel(levelNum);
-  } else {
-    LevelCommon::LoadSetLevel(levelNum);
-  }
   UIScreenManager::SwitchScreen(UIMenus::Game, kTransition);
 }
 
 void LevelSelectScreen::OnClickPlayCommunityLevel(const DCommunityLevel& level, int levelNum) {
+  if (!LevelCommon::LoadCommunitySetLevel(level, levelNum)) return;
   SetLastLevelWasCommunity(true);
   SetLastLevelPlayed(levelNum);
-  LevelCommon::LoadCommunitySetLevel(level, levelNum);
   UIScreenManager::SwitchScreen(UIMenus::Game, kTransition);
 }

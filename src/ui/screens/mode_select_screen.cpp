@@ -38,6 +38,12 @@ void Show(const ModeSelectScreen::ObjectRef& object, bool shown) {
   if (engine::GameObject* found = object.Get()) found->SetActive(shown);
 }
 
+// Opens the game screen over a level just loaded; when the loader could make none, it
+// has written why and the menu stays.
+void PlayIfLoaded(const LevelCommon* level) {
+  if (level) UIScreenManager::SwitchScreen(UIMenus::Game, kTransition);
+}
+
 std::string Grouped(long long value) {
   return engine::FormatNumber(value, "#,##0", engine::SystemCulture());
 }
@@ -151,23 +157,20 @@ void ModeSelectScreen::OnClickSetLevels() {
 
 void ModeSelectScreen::InternalOnClickMarathon() {
   if (levelsComplete < GameSettings::LevelsToUnlockMarathon()) return;
-  LevelCommon::LoadMarathonMode();
-  UIScreenManager::SwitchScreen(UIMenus::Game, kTransition);
+  PlayIfLoaded(LevelCommon::LoadMarathonMode());
 }
 
 void ModeSelectScreen::InternalOnClickDailyChallenge() {
   if (levelsComplete < GameSettings::LevelsToUnlockDaily() || !KorvAdServer::DataGotFromServer())
     return;
-  LevelCommon::LoadDailyChallenge();
-  UIScreenManager::SwitchScreen(UIMenus::Game, kTransition);
+  PlayIfLoaded(LevelCommon::LoadDailyChallenge());
 }
 
 void ModeSelectScreen::OnClickDailyEndless() {
   if (levelsComplete < GameSettings::LevelsToUnlockDailyEndless() ||
       !KorvAdServer::DataGotFromServer())
     return;
-  LevelCommon::LoadDailyEndless();
-  UIScreenManager::SwitchScreen(UIMenus::Game, kTransition);
+  PlayIfLoaded(LevelCommon::LoadDailyEndless());
 }
 
 void ModeSelectScreen::InternalOnClickMinimumBounces() {
@@ -175,20 +178,13 @@ void ModeSelectScreen::InternalOnClickMinimumBounces() {
   UIScreenManager::SwitchScreen(UIMenus::MinimumBounceLevelSelect, kTransition);
 }
 
-void ModeSelectScreen::OnClickSurvival() {
-  LevelCommon::LoadSurvivalMode();
-  UIScreenManager::SwitchScreen(UIMenus::Game, kTransition);
-}
+void ModeSelectScreen::OnClickSurvival() { PlayIfLoaded(LevelCommon::LoadSurvivalMode()); }
 
 void ModeSelectScreen::InternalOnClickSwitching() {
-  LevelCommon::LoadSwitchingMode();
-  UIScreenManager::SwitchScreen(UIMenus::Game, kTransition);
+  PlayIfLoaded(LevelCommon::LoadSwitchingMode());
 }
 
-void ModeSelectScreen::OnClickColorMatch() {
-  LevelCommon::LoadColorMatchMode();
-  UIScreenManager::SwitchScreen(UIMenus::Game, kTransition);
-}
+void ModeSelectScreen::OnClickColorMatch() { PlayIfLoaded(LevelCommon::LoadColorMatchMode()); }
 
 void ModeSelectScreen::OnClickMarathonLeaderboard() {
   Data::Leaderboards().Marathon().ShowLeaderboard(false);
