@@ -73,10 +73,12 @@ void WireServices(const GameConfig& config, const LaunchOptions& options) {
   GamesServiceIds::Install(std::move(ids));
 
   // The publisher keeps both volumes across launches; the sound service reads them there.
-  AudioManager::SetVolumes({[] { return Mumbril::GameMusicVolume(); },
-                            [](float v) { Mumbril::SetGameMusicVolume(v); },
-                            [] { return Mumbril::GameSoundFxVolume(); },
-                            [](float v) { Mumbril::SetGameSoundFxVolume(v); }});
+  AudioVolumes volumes;
+  volumes.music = &Mumbril::GameMusicVolume;
+  volumes.setMusic = &Mumbril::SetGameMusicVolume;
+  volumes.sfx = &Mumbril::GameSoundFxVolume;
+  volumes.setSfx = &Mumbril::SetGameSoundFxVolume;
+  AudioManager::SetVolumes(std::move(volumes));
 }
 
 }  // namespace app

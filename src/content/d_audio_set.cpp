@@ -8,13 +8,17 @@
 namespace {
 
 struct SoundOutputState {
-  DAudioSet::SoundOutput output;
+  engine::Hook<void(int clipIndex, float volume)> output{"DAudioSet.soundOutput"};
 };
 
 }  // namespace
 
 void DAudioSet::SetSoundOutput(SoundOutput output) {
   engine::Services().Get<SoundOutputState>().output = std::move(output);
+}
+
+engine::HookState DAudioSet::SoundOutputCall() {
+  return engine::Services().Get<SoundOutputState>().output.State();
 }
 
 int DAudioSet::ChoosePosition() {
@@ -32,6 +36,5 @@ int DAudioSet::ChoosePosition() {
 void DAudioSet::PlayRandomSound() {
   tempRand = ChoosePosition();
   const float volume = Data::Audio().Item(tempRand).volume;
-  if (const SoundOutput& output = engine::Services().Get<SoundOutputState>().output)
-    output(tempRand, volume);
+  engine::Services().Get<SoundOutputState>().output(tempRand, volume);
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/scene/hook.h"
+
 namespace DataTypes {
 struct Audio;
 }
@@ -30,6 +32,7 @@ class DAudioSet {
   // is set, sets still choose (and keep their no-repeat memory) but play nothing.
   using SoundOutput = std::function<void(int clipIndex, float volume)>;
   static void SetSoundOutput(SoundOutput output);
+  static engine::HookState SoundOutputCall();
 
  private:
   int ChoosePosition();

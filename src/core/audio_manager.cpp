@@ -11,12 +11,16 @@ struct AudioManagerState {
   engine::Handle<AudioManager> instance;
   float music = 1.0f;
   float sfx = 1.0f;
-  AudioVolumes volumes{
-      [] { return engine::Services().Get<AudioManagerState>().music; },
-      [](float v) { engine::Services().Get<AudioManagerState>().music = v; },
-      [] { return engine::Services().Get<AudioManagerState>().sfx; },
-      [](float v) { engine::Services().Get<AudioManagerState>().sfx = v; },
-  };
+  AudioVolumes volumes = KeptHere();
+
+  static AudioVolumes KeptHere() {
+    AudioVolumes kept;
+    kept.music = [] { return engine::Services().Get<AudioManagerState>().music; };
+    kept.setMusic = [](float v) { engine::Services().Get<AudioManagerState>().music = v; };
+    kept.sfx = [] { return engine::Services().Get<AudioManagerState>().sfx; };
+    kept.setSfx = [](float v) { engine::Services().Get<AudioManagerState>().sfx = v; };
+    return kept;
+  }
 };
 
 AudioManagerState& State() { return engine::Services().Get<AudioManagerState>(); }
@@ -36,6 +40,7 @@ AudioManager& AudioManager::Instance() {
 }
 
 void AudioManager::SetVolumes(AudioVolumes volumes) { State().volumes = std::move(volumes); }
+const AudioVolumes& AudioManager::Volumes() { return State().volumes; }
 
 float AudioManager::MusicVolume() const { return State().volumes.music(); }
 float AudioManager::SfxVolume() const { return State().volumes.sfx(); }

@@ -13,16 +13,22 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+#include "engine/scene/hook.h"
 
 using AudioClipRef = std::shared_ptr<const engine::AudioClip>;
 
 // Where the two volumes (0 to 1) are kept. The app connects the publisher's library
 // at start; until it does they are kept with the sound service, at full volume.
 struct AudioVolumes {
-  std::function<float()> music;
-  std::function<void(float)> setMusic;
-  std::function<float()> sfx;
-  std::function<void(float)> setSfx;
+  engine::Hook<float()> music{"AudioVolumes.music"};
+  engine::Hook<void(float)> setMusic{"AudioVolumes.setMusic"};
+  engine::Hook<float()> sfx{"AudioVolumes.sfx"};
+  engine::Hook<void(float)> setSfx{"AudioVolumes.setSfx"};
+
+  // Every call above, for the check that start-up binds them all.
+  std::vector<engine::HookState> Calls() const {
+    return {music.State(), setMusic.State(), sfx.State(), setSfx.State()};
+  }
 };
 
 class AudioManager final : public engine::Component {
@@ -30,6 +36,7 @@ class AudioManager final : public engine::Component {
   // The service, made on first use on an object named "Sound Manager".
   static AudioManager& Instance();
   static void SetVolumes(AudioVolumes volumes);
+  static const AudioVolumes& Volumes();
 
   // The mixer groups that the music and the effects play through (none: straight out).
   std::shared_ptr<engine::AudioMixerGroup> musicOutput;

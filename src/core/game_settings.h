@@ -10,8 +10,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/pref_codec.h"
+#include "engine/scene/hook.h"
 #include "engine/scene/log.h"
 
 class DTheme;
@@ -53,9 +55,14 @@ class DCharacter;
 // Calls into the menus, which live above this folder; the app wires them at start-up.
 struct GameSettingsHooks {
   // Whether the menus' screen manager exists (scoring is off without it).
-  std::function<bool()> screenManagerExists;
+  engine::Hook<bool()> screenManagerExists{"GameSettingsHooks.screenManagerExists"};
   // Shows the store-review prompt; true when it was shown.
-  std::function<bool()> tryShowRateUsPopup;
+  engine::Hook<bool()> tryShowRateUsPopup{"GameSettingsHooks.tryShowRateUsPopup"};
+
+  // Every call above, for the check that start-up binds them all.
+  std::vector<engine::HookState> Calls() const {
+    return {screenManagerExists.State(), tryShowRateUsPopup.State()};
+  }
 };
 
 namespace game_settings_detail {

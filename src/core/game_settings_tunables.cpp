@@ -79,8 +79,7 @@ bool GameSettings::CanWatchCoins() {
 }
 
 bool GameSettings::DisableScoringAndProgress() {
-  const auto& exists = game_settings_detail::Hooks().screenManagerExists;
-  return !(exists && exists());
+  return !game_settings_detail::Hooks().screenManagerExists();
 }
 
 namespace {

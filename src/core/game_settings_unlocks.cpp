@@ -88,8 +88,7 @@ void GameSettings::CheckFirstUnlock() {
   engine::LogInfo("CHECK FIRST UNLOCK");
   if (GetPrefs(kFirstUnlockKey, false)) return;
   engine::LogInfo("NEVER SHOWN FIRST UNLOCK RATE PROMPT");
-  const auto& tryShow = game_settings_detail::Hooks().tryShowRateUsPopup;
-  if (tryShow && tryShow()) {
+  if (game_settings_detail::Hooks().tryShowRateUsPopup()) {
     engine::LogInfo("DID SHOW FIRST UNLOCK RATE PROMPT");
     SetPrefs(kFirstUnlockKey, true);
   }

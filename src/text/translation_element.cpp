@@ -27,7 +27,7 @@ void TranslationElement::RefreshElement() {
   TranslatableText* text = Text();
   if (text == nullptr) return;
   const LanguageHost& host = CurrentLanguageHost();
-  const DTranslation* row = host.findCopy ? host.findCopy(translationID) : nullptr;
+  const DTranslation* row = host.findCopy(translationID);
   if (row == nullptr) {
     // Scenes use keys of the copy table only; an unknown key shows nothing rather than the key.
     engine::LogWarning("No copy row {}", translationID);
@@ -35,5 +35,5 @@ void TranslationElement::RefreshElement() {
     return;
   }
   const std::string& copy = row->GetCopy(DTranslation::Language());
-  text->SetText(host.upperCase ? host.upperCase(copy) : copy);
+  text->SetText(host.upperCase(copy));
 }

@@ -22,15 +22,14 @@ bool IsDisplayLanguage(eLanguage language) {
 constexpr const char* kLanguageKey = "language";
 
 eLanguage ChosenFromSystem(const LanguageHost& host) {
-  return DisplayLanguageForSystem(host.systemLanguage ? host.systemLanguage() : std::string());
+  return DisplayLanguageForSystem(host.systemLanguage());
 }
 
 // Loads the font when it differs from the loaded one; true when a new font came in.
 bool LoadFontIfNew(LanguageState& state, const std::string& fontName) {
   if (state.fontAsset && state.fontAsset->name == fontName) return false;
   std::string path = std::string(kFontResourceFolder) + fontName;
-  std::shared_ptr<const FontAsset> loaded =
-      state.host.loadFont ? state.host.loadFont(path) : nullptr;
+  std::shared_ptr<const FontAsset> loaded = state.host.loadFont(path);
   if (!loaded) {
     engine::LogError("Could not find font asset {}", fontName);
     return false;
@@ -62,7 +61,7 @@ void DTranslation::SetLanguage(eLanguage language) {
     engine::LogError("No languages row for {}", name);
   } else if (LoadFontIfNew(state, row->fontName)) {
     RefreshTranslationElements(true);
-    if (state.host.releaseUnusedAssets) state.host.releaseUnusedAssets();
+    state.host.releaseUnusedAssets();
     return;
   }
   RefreshTranslationElements(false);

@@ -30,9 +30,12 @@ struct SoundService : ::testing::Test {
   float publisherSfx = 1.0f;
 
   SoundService() {
-    AudioManager::SetVolumes(
-        {[this] { return publisherMusic; }, [this](float v) { publisherMusic = v; },
-         [this] { return publisherSfx; }, [this](float v) { publisherSfx = v; }});
+    AudioVolumes publisher;
+    publisher.music = [this] { return publisherMusic; };
+    publisher.setMusic = [this](float v) { publisherMusic = v; };
+    publisher.sfx = [this] { return publisherSfx; };
+    publisher.setSfx = [this](float v) { publisherSfx = v; };
+    AudioManager::SetVolumes(std::move(publisher));
     engine.GetWorld().RegisterScene(0, [](engine::World&) {});
     engine.GetWorld().RegisterScene(1, [](engine::World& world) { world.CreateObject("Level"); });
   }

@@ -21,9 +21,12 @@ struct ToggleButtons : ::testing::Test {
   engine::GameObject* off = nullptr;
 
   ToggleButtons() {
-    AudioManager::SetVolumes(
-        {[this] { return publisherMusic; }, [this](float v) { publisherMusic = v; },
-         [this] { return publisherSfx; }, [this](float v) { publisherSfx = v; }});
+    AudioVolumes publisher;
+    publisher.music = [this] { return publisherMusic; };
+    publisher.setMusic = [this](float v) { publisherMusic = v; };
+    publisher.sfx = [this] { return publisherSfx; };
+    publisher.setSfx = [this](float v) { publisherSfx = v; };
+    AudioManager::SetVolumes(std::move(publisher));
   }
   // A button as the settings screen has it, switched off until the screen opens.
   SoundMusicToggle& Button(SoundMusicToggle::SoundMusicToggleMode mode) {

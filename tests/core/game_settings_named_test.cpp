@@ -5,6 +5,7 @@
 #include "core/game_settings.h"
 #include "engine/platform/trusted_clock.h"
 #include "store_fixture.h"
+#include "support/store_hooks.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ TEST_F(NamedSettings, TheDeviceIdIsMadeOnceAndAnewAfterAnErase) {
 
 TEST_F(NamedSettings, ScoringIsOffWithoutTheMenus) {
   EXPECT_FALSE(GameSettings::DisableScoringAndProgress());
-  GameSettings::SetHooks({.screenManagerExists = [] { return false; }});
+  GameSettings::SetHooks(test_support::StoreHooks([] { return false; }));
   EXPECT_TRUE(GameSettings::DisableScoringAndProgress());
   GameSettings::SetHooks({});
   EXPECT_TRUE(GameSettings::DisableScoringAndProgress());

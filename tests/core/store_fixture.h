@@ -14,6 +14,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/log.h"
 #include "engine/scene/service_store.h"
+#include "support/store_hooks.h"
 
 namespace store_test {
 
@@ -42,7 +43,7 @@ class Launch {
     engine::Services().Emplace<engine::Preferences>(dataDir);
     Encryptor::SetDefaultKey(kDefaultKey);
     // As in the game with its menus: progress is recorded.
-    GameSettings::SetHooks({.screenManagerExists = [] { return true; }});
+    GameSettings::SetHooks(test_support::StoreHooks([] { return true; }));
   }
   engine::Preferences& Prefs() { return engine::Services().Get<engine::Preferences>(); }
 

@@ -5,6 +5,7 @@
 #include "core/data.h"
 #include "core/game_settings.h"
 #include "store_fixture.h"
+#include "support/store_hooks.h"
 
 namespace {
 
@@ -16,12 +17,11 @@ class Unlocks : public store_test::StoreTest {
     GameSettings::SetCoinsCollected(after);
   }
   void PromptAnswers(bool shown) {
-    GameSettings::SetHooks({.screenManagerExists = [] { return true; },
-                            .tryShowRateUsPopup =
-                                [this, shown] {
-                                  ++prompts;
-                                  return shown;
-                                }});
+    GameSettings::SetHooks(test_support::StoreHooks([] { return true; },
+                                                    [this, shown] {
+                                                      ++prompts;
+                                                      return shown;
+                                                    }));
   }
   int prompts = 0;
 };

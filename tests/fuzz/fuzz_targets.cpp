@@ -20,6 +20,7 @@
 #include "services/gif/gif_upload.h"
 #include "services/server/korv_ad_server.h"
 #include "support/game_engine.h"
+#include "support/store_hooks.h"
 
 namespace fuzz {
 namespace {
@@ -51,7 +52,7 @@ void SettingsReply(std::string_view bytes) {
   clocks.localOffsetTicks = [](std::int64_t) { return std::int64_t(0); };
   engine::Services().Emplace<engine::TrustedClock>(clocks);
   Encryptor::SetDefaultKey("f766d7317436e2042e38e5d0ef8cd752");
-  GameSettings::SetHooks({.screenManagerExists = [] { return true; }});
+  GameSettings::SetHooks(test_support::StoreHooks([] { return true; }));
   if (auto data = KorvAdServer::SplitServerData(std::string(bytes))) {
     (void)KorvAdServer::ParseServerData(*data);
   }

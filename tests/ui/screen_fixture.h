@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/game_wiring.h"
 #include "core/game_settings.h"
 #include "core/timers.h"
 #include "engine/scene/world.h"
@@ -50,8 +51,7 @@ struct ScreenFixture : ::testing::Test {
     ui = &world.CreateObject("UI");
     ui->AddComponent<engine::ui::Canvas>();
     ui->AddComponent<UIScreenManager>();
-    // As the game's start-up does: scoring and progress need the menus.
-    GameSettings::SetHooks({[] { return UIScreenManager::IsInstantiated(); }, {}});
+    app::WireLevelToRunScreens();  // the calls upward, as the game's start-up binds them
     world.CreateObject("EventSystem").AddComponent<engine::ui::EventSystem>();
   }
 

@@ -67,8 +67,10 @@ void WireLevelToRunScreens() {
   services.openExternalUrl = [](std::string_view url) { Main::OpenExternalURL(std::string(url)); };
   GameScreenServices::Set(std::move(services));
   // The first unlock's review prompt and the records' switch go through the same door.
-  GameSettings::SetHooks(
-      {[] { return UIScreenManager::IsInstantiated(); }, &RateUsPopup::TryShowRateUsPopup});
+  GameSettingsHooks hooks;
+  hooks.screenManagerExists = [] { return UIScreenManager::IsInstantiated(); };
+  hooks.tryShowRateUsPopup = &RateUsPopup::TryShowRateUsPopup;
+  GameSettings::SetHooks(std::move(hooks));
 }
 
 }  // namespace app

@@ -146,7 +146,7 @@ engine::GameObject& BuildPreview(engine::GameObject& holder, PreviewOf screen) {
 }
 
 // The screens ask for their preview through their services; a panel built later (its
-// screen wakes when it first opens) is found by the time they ask.
+// screen builds it when it first opens) is found by the time they ask.
 void BindPreview(PreviewOf screen) {
   auto has = [] { return true; };
   auto play = [screen] {
@@ -186,6 +186,10 @@ void AddGifRecording(engine::GameObject& gameCamera) {
   engine::Camera& overlay = BuildOverlay(gameCamera);
   auto& recorder = gameCamera.AddComponent<Snapreel::Recorder>();
   recorder.SetOverlayCamera(&overlay);
+  // Bound before the screens are built: a screen closes itself as it wakes, before its
+  // panel exists, and asks its preview to stop.
+  BindPreview(PreviewOf::Pause);
+  BindPreview(PreviewOf::GameEnd);
 }
 
 void GifPreviewPanel(engine::GameObject& parent, PreviewOf screen, Place place, glm::vec2 size) {
@@ -198,7 +202,6 @@ void GifPreviewPanel(engine::GameObject& parent, PreviewOf screen, Place place, 
            };
            initializer.frame = &frame;
          });
-  BindPreview(screen);
 }
 
 }  // namespace app

@@ -11,13 +11,17 @@ namespace {
 constexpr float kOffsetPerUnit = 0.01f;  // texture widths per world unit, before parallax
 
 struct LoaderSlot {
-  Background::TextureLoader loader;
+  engine::Hook<const engine::Texture*(const std::string& path)> loader{"Background.textureLoader"};
 };
 
 }  // namespace
 
 void Background::SetTextureLoader(TextureLoader loader) {
   engine::Services().Get<LoaderSlot>().loader = std::move(loader);
+}
+
+engine::HookState Background::TextureLoaderCall() {
+  return engine::Services().Get<LoaderSlot>().loader.State();
 }
 
 void Background::Awake() {
@@ -34,8 +38,7 @@ void Background::SetBackgroundTexture(const DataTypes::Backgrounds& background) 
   if (!material_) return;
   const engine::Texture* shown = material_->GetTexture("_MainTex1");
   if (shown && shown->Name() == id) return;
-  const TextureLoader& loader = engine::Services().Get<LoaderSlot>().loader;
-  const engine::Texture* texture = loader ? loader("Textures/BG/" + id) : nullptr;
+  const engine::Texture* texture = engine::Services().Get<LoaderSlot>().loader("Textures/BG/" + id);
   material_->SetTexture("_MainTex1", texture);
   material_->SetTexture("_MainTex2", texture);
 }

@@ -12,6 +12,7 @@
 #include "content/d_theme.h"
 #include "content/sheet_backgrounds.h"
 #include "content/themed_element.h"
+#include "engine/scene/hook.h"
 
 namespace engine {
 class Material;
@@ -24,6 +25,7 @@ class Background : public ThemedElement {
   // names the texture by the id; none when there is no such art.
   using TextureLoader = std::function<const engine::Texture*(const std::string& path)>;
   static void SetTextureLoader(TextureLoader loader);
+  static engine::HookState TextureLoaderCall();
 
   DTheme::ThemeElement element2 = DTheme::ThemeElement::g_fog2;
   glm::vec2 topParallaxAmount{0.9f, 0.2f};

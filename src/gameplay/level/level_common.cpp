@@ -46,8 +46,6 @@ struct CurrentLevelSlot {
 };
 CurrentLevelSlot& Current() { return engine::Services().Get<CurrentLevelSlot>(); }
 
-bool Has(const std::function<bool()>& hook) { return hook && hook(); }
-
 void MoveTo(engine::ParticleSystem* system, glm::vec3 position) {
   if (system) system->GetTransform().SetPosition(position);
 }
@@ -167,7 +165,7 @@ void LevelCommon::PreRestart(bool /*fullReset*/) {
 
 void LevelCommon::PostRestart() {
   const LevelScreens& screens = LevelScreens::Get();
-  if (screens.pickupCollected) screens.pickupCollected();
+  screens.pickupCollected();
   revived_ = false;
   if (PlayerLineDrawer* drawer = line()) {
     drawer->SetCanDraw(false);
@@ -181,7 +179,7 @@ void LevelCommon::PostRestart() {
   }
   if (ballDeathParticles) ballDeathParticles->Clear();
   unpauseTimer_ = 0;
-  if (screens.hideUnpauseTimer) screens.hideUnpauseTimer();
+  screens.hideUnpauseTimer();
 }
 
 void LevelCommon::Update() {
@@ -191,8 +189,8 @@ void LevelCommon::Update() {
   if (unpauseTimer_ <= 0) {
     engine::LogInfo("Timer finished");
     PauseGame(false);
-    if (screens.hideUnpauseTimer) screens.hideUnpauseTimer();
-  } else if (screens.setUnpauseTimer) {
+    screens.hideUnpauseTimer();
+  } else {
     screens.setUnpauseTimer(unpauseTimer_);
   }
 }
@@ -218,18 +216,18 @@ void LevelCommon::UnfreezeBallIfFirstInput() {
   frozenUntilInput_ = false;
   if (Ball* theBall = ball()) theBall->Freeze(false);
   const LevelScreens& screens = LevelScreens::Get();
-  if (screens.onGameStart) screens.onGameStart();
+  screens.onGameStart();
 }
 
 void LevelCommon::OnLineBounce() {
   const LevelScreens& screens = LevelScreens::Get();
-  if (screens.onLineBounce) screens.onLineBounce();
+  screens.onLineBounce();
 }
 
 void LevelCommon::PickupCollected(Pickup& pickup) {
   SetPickupCollected(pickup);
   const LevelScreens& screens = LevelScreens::Get();
-  if (screens.pickupCollected) screens.pickupCollected();
+  screens.pickupCollected();
 }
 
 void LevelCommon::BallDied(glm::vec3 pos, glm::vec3 normal) {
@@ -266,7 +264,7 @@ void LevelCommon::BallDieAnimation(glm::vec3 pos, glm::vec3 normal) {
 void LevelCommon::GameOver() {
   if (PlayerLineDrawer* drawer = line()) drawer->SetCanDraw(false);
   ConvertPickupsToCoins(false);
-  if (Has(LevelScreens::Get().transitioning)) return;
+  if (LevelScreens::Get().transitioning()) return;
   StopRoutine(closingRoutine_);
   closingRoutine_ = StartRoutine(DelayLoseReturnToUI());
 }
@@ -288,7 +286,7 @@ void LevelCommon::Win() {
     didWinLevel_ = won;
   }
   SetScores(won);
-  if (!Has(LevelScreens::Get().transitioning)) {
+  if (!LevelScreens::Get().transitioning()) {
     StopRoutine(closingRoutine_);
     closingRoutine_ = StartRoutine(DelayWinReturnToUI());
   }
@@ -339,20 +337,20 @@ void LevelCommon::Revive() {
 
 void LevelCommon::ReturnToUI() {
   const LevelScreens& screens = LevelScreens::Get();
-  if (!Has(screens.onGameScreen)) return;
+  if (!screens.onGameScreen()) return;
   bool revive = false;
   bool doubleCoins = false;
-  if (Has(screens.inEditor)) {
+  if (screens.inEditor()) {
     bool offersRevive = gameType_ == GameType::CommunitySetLevel ||
                         gameType_ == GameType::Marathon || gameType_ == GameType::DailySetLevel ||
                         gameType_ == GameType::DailyEndless;
-    revive = !revived_ && !didWinLevel_ && !Has(screens.needToShowReviveVideo) &&
+    revive = !revived_ && !didWinLevel_ && !screens.needToShowReviveVideo() &&
              ScoreManager::DistanceSinceRestart() >= kReviveDistance && offersRevive;
     doubleCoins = static_cast<int>(gameType_) >= static_cast<int>(GameType::Marathon) &&
                   ScoreManager::CurrentCoins() >= GameSettings::MinCoinsForDoubleCoinsReward();
   }
-  if (screens.setRewardOffers) screens.setRewardOffers(revive, doubleCoins);
-  if (screens.switchToGameEnd) screens.switchToGameEnd(kReturnTransitionSeconds);
+  screens.setRewardOffers(revive, doubleCoins);
+  screens.switchToGameEnd(kReturnTransitionSeconds);
 }
 
 engine::Routine LevelCommon::BallSpawnAnimation() {
@@ -372,7 +370,7 @@ engine::Routine LevelCommon::BallSpawnAnimation() {
   PlayerLineDrawer* drawer = line();
   if (drawer && drawer->Drawn()) {
     const LevelScreens& screens = LevelScreens::Get();
-    if (screens.onGameStart) screens.onGameStart();
+    screens.onGameStart();
   } else if (theBall) {
     theBall->Freeze(true);
   }

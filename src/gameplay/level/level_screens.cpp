@@ -14,3 +14,10 @@ const LevelScreens& LevelScreens::Get() { return engine::Services().Get<ScreensS
 void LevelScreens::Set(LevelScreens screens) {
   engine::Services().Get<ScreensSlot>().screens = std::move(screens);
 }
+
+std::vector<engine::HookState> LevelScreens::Calls() const {
+  return {onGameScreen.State(),    transitioning.State(),         switchToGameEnd.State(),
+          onGameStart.State(),     pickupCollected.State(),       pickupSlots.State(),
+          setUnpauseTimer.State(), hideUnpauseTimer.State(),      onLineBounce.State(),
+          inEditor.State(),        needToShowReviveVideo.State(), setRewardOffers.State()};
+}

@@ -100,7 +100,7 @@ void SetLevel::PickupCollected(Pickup& pickup) {
     got[static_cast<std::size_t>(i)] = taken || EverCollected(i);
   }
   const LevelScreens& screens = LevelScreens::Get();
-  if (screens.pickupSlots) screens.pickupSlots(got[0], got[1], got[2]);
+  screens.pickupSlots(got[0], got[1], got[2]);
 }
 
 void SetLevel::ConvertPickupsToCoins(bool didWin) {

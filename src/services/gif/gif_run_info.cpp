@@ -4,7 +4,7 @@
 
 namespace {
 struct RunSource {
-  GifRunInfo::Source source;
+  engine::Hook<std::optional<GifRunInfo>()> source{"GifRunInfo.source"};
 };
 }  // namespace
 
@@ -12,7 +12,10 @@ void GifRunInfo::SetSource(Source source) {
   engine::Services().Get<RunSource>().source = std::move(source);
 }
 
+engine::HookState GifRunInfo::SourceCall() {
+  return engine::Services().Get<RunSource>().source.State();
+}
+
 std::optional<GifRunInfo> GifRunInfo::Current() {
-  const Source& source = engine::Services().Get<RunSource>().source;
-  return source ? source() : std::nullopt;
+  return engine::Services().Get<RunSource>().source();
 }

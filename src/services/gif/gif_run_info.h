@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/scene/hook.h"
+
 struct GifRunInfo {
   std::string gameType;  // the mode's name: "SetLevel", "Marathon", "Switching", ...
   std::string levelName;
@@ -16,5 +18,6 @@ struct GifRunInfo {
   using Source = std::function<std::optional<GifRunInfo>()>;
   // None, or a source that answers none, means no level is loaded.
   static void SetSource(Source source);
+  static engine::HookState SourceCall();
   static std::optional<GifRunInfo> Current();
 };

@@ -21,8 +21,8 @@ constexpr double kTicksPerHour = 3600.0 * engine::kTicksPerSecond;
 struct CrossPromotionState {
   engine::Handle<Korv_CrossPromotion> instance;
   bool isBannerOpen = false;
-  std::function<void(bool)> panelActive;
-  std::function<bool()> allowedToOpen;
+  engine::Hook<void(bool)> panelActive{"Korv_CrossPromotion.panelActive"};
+  engine::Hook<bool()> allowedToOpen{"Korv_CrossPromotion.allowedToOpen"};
 };
 
 CrossPromotionState& State() { return engine::Services().Get<CrossPromotionState>(); }
@@ -60,6 +60,9 @@ void Korv_CrossPromotion::SetCrossPromotionPanelActive(std::function<void(bool)>
 void Korv_CrossPromotion::SetCrossPromotionPanelAllowedToOpen(std::function<bool()> hook) {
   State().allowedToOpen = std::move(hook);
 }
+std::vector<engine::HookState> Korv_CrossPromotion::Calls() {
+  return {State().panelActive.State(), State().allowedToOpen.State()};
+}
 
 Korv_CrossPromotion* Korv_CrossPromotion::Instance() { return State().instance.Get(); }
 bool Korv_CrossPromotion::IsBannerOpen() { return engine::HasServices() && State().isBannerOpen; }
@@ -92,7 +95,7 @@ void Korv_CrossPromotion::Initialize() {
 
 void Korv_CrossPromotion::CreateCrossPromotion() {
   CrossPromotionState& state = State();
-  if (state.allowedToOpen && !state.allowedToOpen()) return;
+  if (!state.allowedToOpen()) return;
   Initialize();
   Korv_CrossPromotion* panel = Instance();
   if (!panel) return;
@@ -128,7 +131,7 @@ void Korv_CrossPromotion::DestroyBanner() {
     panel->bannerImage.reset();
     if (panel->container) panel->container->SetActive(false);
     if (engine::Camera* camera = panel->PanelCamera()) camera->SetEnabled(false);
-    if (state.panelActive) state.panelActive(false);
+    state.panelActive(false);
   }
   state.isBannerOpen = false;
   engine::Time::SetScale(1);
@@ -148,7 +151,7 @@ void Korv_CrossPromotion::OpenBanner() {
   if (engine::Camera* camera = PanelCamera()) camera->SetEnabled(true);
   container->SetActive(true);
   State().isBannerOpen = true;
-  if (State().panelActive) State().panelActive(true);
+  State().panelActive(true);
   fading = true;
   fadeIn = true;
 }

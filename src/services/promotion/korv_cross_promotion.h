@@ -21,6 +21,7 @@
 #include "engine/platform/web.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+#include "engine/scene/hook.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ class Korv_CrossPromotion : public engine::Component {
   // Hooks that the start-up installs.
   static void SetCrossPromotionPanelActive(std::function<void(bool)> hook);
   static void SetCrossPromotionPanelAllowedToOpen(std::function<bool()> hook);
+  static std::vector<engine::HookState> Calls();
 
   static Korv_CrossPromotion* Instance();
   static bool IsBannerOpen();

@@ -82,8 +82,8 @@ void GameEndScreen::ScreenOpening() {
   ScoreManager::UpdateToTotalStats();
   if (levelNameText) levelNameText->SetText("");
   const GameScreenServices& services = GameScreenServices::Get();
-  CallIfBound(services.pauseRecording);
-  if (services.hasEndPreview && services.hasEndPreview()) CallIfBound(services.playEndPreview);
+  services.pauseRecording();
+  if (services.hasEndPreview()) services.playEndPreview();
   LogResult(*level);
 }
 
@@ -116,7 +116,6 @@ bool GameEndScreen::CheckShouldShowRatePopup(const LevelCommon& level) {
 
 void GameEndScreen::SendGlobalStatsToServer() {
   const auto& send = GameScreenServices::Get().sendTrackerData;
-  if (!send) return;
   // Sent after a win too: the tracker reads it as runs played.
   send("TotalDeaths", 1);
   if (ScoreManager::CurrentBounces() >= 1) send("TotalBounces", ScoreManager::CurrentBounces());
@@ -151,7 +150,7 @@ void GameEndScreen::ScreenClosing() {
 }
 
 void GameEndScreen::ScreenClosed() {
-  CallIfBound(GameScreenServices::Get().stopEndPreview);
+  GameScreenServices::Get().stopEndPreview();
   // A crown left before its clip ended never hands the content back itself, so closing
   // ends it: the next opening starts whole, and hides the content again only for a crown.
   if (crownAnim) crownAnim->Object().SetActive(false);

@@ -98,8 +98,8 @@ void GameScreen::ScreenOpening() {
   if (!level) return;
   level->RestartLevel(UIScreenManager::LastMenu() != UIMenus::GameEnd, false);
   const GameScreenServices& services = GameScreenServices::Get();
-  CallIfBound(services.flushRecording);
-  CallIfBound(services.startRecording);
+  services.flushRecording();
+  services.startRecording();
   TogglePreGameBanner(true, true);
   SetUpForMode();
   ReplayRefresh();
@@ -151,7 +151,7 @@ void GameScreen::SetUpForMode() {
 }
 
 void GameScreen::ScreenClosed() {
-  CallIfBound(GameScreenServices::Get().pauseRecording);
+  GameScreenServices::Get().pauseRecording();
   if (UIScreenManager::NextMenu() != UIMenus::GameEnd) LevelCommon::UnloadLevel();
   UIScreenBase::ScreenClosed();
 }
@@ -187,16 +187,16 @@ void GameScreen::OnPauseButtonDown() {
 void GameScreen::ShowPauseScreen(bool paused, bool instant) {
   if (pauseScreen) pauseScreen->ShowPauseScreen(paused, instant);
   const GameScreenServices& services = GameScreenServices::Get();
-  if (!services.hasPausePreview || !services.hasPausePreview()) return;
+  if (!services.hasPausePreview()) return;
   if (paused) {
-    CallIfBound(services.pauseRecording);
-    CallIfBound(services.playPausePreview);
+    services.pauseRecording();
+    services.playPausePreview();
     return;
   }
   LevelCommon* level = LevelCommon::CurrentLevel();
   if (level && level->unpauseTimer() > 0) return;  // recording resumes when the countdown ends
-  CallIfBound(services.startRecording);
-  CallIfBound(services.stopPausePreview);
+  services.startRecording();
+  services.stopPausePreview();
 }
 
 bool GameScreen::isShowingPauseScreen() const { return pauseScreen && pauseScreen->IsActive(); }
@@ -234,7 +234,7 @@ void GameScreen::RestartClicked() {
 
 void GameScreen::OnClickHowToPlay() {
   RestartClicked();
-  CallIfBound(GameScreenServices::Get().openExternalUrl, Data::Links().HowToPlay().url);
+  GameScreenServices::Get().openExternalUrl(Data::Links().HowToPlay().url);
 }
 
 void GameScreen::ReturnToLevelSelectClicked() {

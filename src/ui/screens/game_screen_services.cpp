@@ -17,3 +17,10 @@ const GameScreenServices& GameScreenServices::Get() {
 void GameScreenServices::Set(GameScreenServices services) {
   engine::Services().Get<Bound>().services = std::move(services);
 }
+
+std::vector<engine::HookState> GameScreenServices::Calls() const {
+  return {flushRecording.State(),  startRecording.State(),   pauseRecording.State(),
+          hasPausePreview.State(), playPausePreview.State(), stopPausePreview.State(),
+          hasEndPreview.State(),   playEndPreview.State(),   stopEndPreview.State(),
+          sendTrackerData.State(), openExternalUrl.State()};
+}

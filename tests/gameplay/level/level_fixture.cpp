@@ -31,9 +31,8 @@ LevelGame::LevelGame(const std::string& name, bool withMenus, app::LaunchOptions
   std::string error;
   EXPECT_TRUE(app::InstallLevelAssets(Assets::Instance(), GameFiles::AssetsDir(), error)) << error;
   if (!withMenus) return;
-  GameSettings::SetHooks({[] { return true; }, [] { return false; }});
-  LevelScreens screens;
-  screens.inEditor = LevelScreens::Get().inEditor;  // where the game was told it runs
+  // The game's own wiring stays; only the screens that these tests stand in for are faked.
+  LevelScreens screens = LevelScreens::Get();
   screens.onGameScreen = [this] { return onGameScreen; };
   screens.transitioning = [] { return false; };
   screens.switchToGameEnd = [this](float) { ++gameEndSwitches; };

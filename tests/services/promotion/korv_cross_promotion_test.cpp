@@ -62,6 +62,7 @@ struct BannerLaunch : AdServerLaunch {
           return Answer{.body = "ok"};
         }) {
     Korv_CrossPromotion::SetCrossPromotionPanelActive([this](bool on) { hooks.push_back(on); });
+    Korv_CrossPromotion::SetCrossPromotionPanelAllowedToOpen([] { return true; });
     Korv_CrossPromotion::SetUrls(server.Url("/banner.png"), "market://details?id=other",
                                  server.Url("/click"));
   }

@@ -13,13 +13,14 @@
 #include "engine/web/loopback_server.h"
 #include "services/log_lines.h"
 #include "support/game_engine.h"
+#include "support/store_hooks.h"
 
 struct AdServerLaunch {
   static constexpr std::int64_t kStart = 638396640000000000;  // 2024-01-01 00:00 UTC
 
   AdServerLaunch() {
     Encryptor::SetDefaultKey("a test key of the server");
-    GameSettings::SetHooks({.screenManagerExists = [] { return true; }});
+    GameSettings::SetHooks(test_support::StoreHooks([] { return true; }));
     web = &game.Engine().AddSystem<engine::WebSystem>();
     engine::ClockSources sources;
     sources.wallUtcTicks = [this] { return wallTicks; };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/game_config.h"
+#include "app/scenes/game_wiring.h"
 #include "app/templates/ui_kit.h"
 #include "core/encryptor.h"
 #include "core/game_settings.h"
@@ -55,7 +56,7 @@ struct ScreensTest : ::testing::Test {
     engine.AddSystem<engine::AnimationSystem>();
     world.CreateObject("_Core").AddComponent<Timers>();
     ui = &app::BuildUiRoot(world);
-    GameSettings::SetHooks({[] { return UIScreenManager::IsInstantiated(); }, {}});
+    app::WireLevelToRunScreens();  // the calls upward, as the game's start-up binds them
   }
 
   void Frames(int count, double seconds = kFrame) {
