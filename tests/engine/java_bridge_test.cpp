@@ -55,18 +55,40 @@ TEST_F(JavaBridge, PassesEveryKindOfValueBothWays) {
             JavaResult(std::string("x:c")));
 }
 
-TEST_F(JavaBridge, AJavaExceptionOrAMissingMethodIsLoggedAndAnswersNothing) {
+TEST_F(JavaBridge, AJavaExceptionOrAMissingMethodIsLoggedAndAnswersFailed) {
   std::vector<std::string> errors;
   const int listener = engine::AddLogListener([&](engine::LogLevel level, std::string_view text) {
     if (level == engine::LogLevel::Error) errors.emplace_back(text);
   });
-  EXPECT_EQ(Call("fail", JavaReturn::Void), JavaResult());
-  EXPECT_EQ(Call("noSuchMethod", JavaReturn::Int), JavaResult());
+  EXPECT_EQ(Call("fail", JavaReturn::Void), JavaResult(engine::JavaFailed{}));
+  EXPECT_EQ(Call("noSuchMethod", JavaReturn::Int), JavaResult(engine::JavaFailed{}));
+  EXPECT_EQ(Call("requestReview", JavaReturn::Void), JavaResult());
   EXPECT_EQ(Call("getProfileName", JavaReturn::String), JavaResult(std::string("Pat")));
   engine::RemoveLogListener(listener);
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_NE(errors[0].find("the library refused"), std::string::npos) << errors[0];
   EXPECT_NE(errors[1].find("noSuchMethod"), std::string::npos) << errors[1];
+}
+
+// Java's own UTF-16 on the far side: what it counts as characters shows that each one
+// arrived whole, and the answer shows that it comes back whole.
+TEST_F(JavaBridge, TextBeyondTheBasicPlaneAndNulCrossBothWaysUnchanged) {
+  struct Case {
+    std::string text;
+    const char* codePoints;
+  };
+  const Case cases[] = {
+      {"Zoë 😀", "5a 6f eb 20 1f600"},
+      {"𝄞漢", "1d11e 6f22"},
+      {std::string("a\0b", 3), "61 0 62"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Call("codePoints", JavaReturn::String, {c.text}),
+              JavaResult(std::string(c.codePoints)));
+    EXPECT_EQ(Call("getExperiment", JavaReturn::String, {c.text, std::string("🎲")}),
+              JavaResult(c.text + ":🎲"));
+  }
 }
 
 TEST_F(JavaBridge, ProxiesAreCalledOnTheLibrarysOwnThreads) {

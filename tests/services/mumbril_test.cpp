@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -212,18 +213,48 @@ TEST(Mumbril, OnIPhoneAdvertsAndProfileEditsCompleteAtOnce) {
   EXPECT_EQ(completed, 2);
 }
 
-TEST(Mumbril, IPhoneVolumeMessagesReachTheHandlerOnlyAsNumbers) {
+// The device's language for one test; the number format follows it.
+class DeviceCulture {
+ public:
+  explicit DeviceCulture(const char* culture) {
+    if (const char* old = std::getenv("LANGUAGE")) saved_ = old;
+    setenv("LANGUAGE", culture, 1);
+  }
+  ~DeviceCulture() {
+    if (saved_) {
+      setenv("LANGUAGE", saved_->c_str(), 1);
+    } else {
+      unsetenv("LANGUAGE");
+    }
+  }
+  DeviceCulture(const DeviceCulture&) = delete;
+  DeviceCulture& operator=(const DeviceCulture&) = delete;
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+TEST(Mumbril, IPhoneVolumeMessagesReachTheHandlerOnlyAsFiniteNumbers) {
   Launch launch(Mumbril::RuntimePlatform::IPhone);
   auto& ios = dynamic_cast<Mumbril::PlatformIOS&>(Mumbril::Instance());
   std::vector<float> heard;
   Mumbril::SetVolumeCallback([&](float v) { heard.push_back(v); });
-  ios.SetVolume("0.5");
-  launch.log.Clear();
-  ios.SetVolume("loud");
-  EXPECT_EQ(launch.log.Size(), 0u);
+  {
+    DeviceCulture english("en_US");
+    ios.SetVolume("0.5");
+    launch.log.Clear();
+    for (const char* refused : {"loud", "nan", "inf", "-inf", "1e39", "0,5"}) {
+      ios.SetVolume(refused);
+    }
+    EXPECT_EQ(launch.log.Size(), 0u);
+  }
+  {
+    DeviceCulture german("de_DE");
+    ios.SetVolume("0,25");
+  }
   ios.SetVolume(std::nullopt);
   EXPECT_TRUE(launch.log.Has(LogLevel::Error, "Provided volume is null (?\?)"));
-  EXPECT_EQ(heard, std::vector<float>{0.5f});
+  EXPECT_EQ(heard, (std::vector<float>{0.5f, 0.25f}));
 }
 
 TEST(Mumbril, LogLinesOfThePlatformsWithoutTheLibrary) {

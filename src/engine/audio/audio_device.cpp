@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_voice.h"
+#include "engine/audio/sound_library_log.h"
 #include "engine/scene/log.h"
 
 namespace engine {
@@ -57,6 +58,7 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenSilent() {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(std::string_view name) {
+  QuietSoundLibraries();
   const std::string deviceName(name);
   auto handles = std::make_unique<Handles>();
   handles->device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
@@ -78,6 +80,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(std::string_view name) {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
+  QuietSoundLibraries();
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
     LogError("Sound: this OpenAL has no loopback device; the mix stays silent");
     return OpenSilent();

@@ -7,6 +7,7 @@
 
 #include <dlfcn.h>
 #include <jni.h>
+#include <unicode/unistr.h>
 
 #include <atomic>
 #include <cstdint>
@@ -52,6 +53,25 @@ std::string Slashed(std::string_view name) {
   return out;
 }
 
+// Strings cross as UTF-16, not through the JNI "UTF" calls: those speak Java's modified
+// UTF-8, which writes a character beyond the basic plane as two three-byte surrogates
+// and U+0000 as two bytes, so an emoji would go over garbled and a NUL would end the text.
+std::string ToString(JNIEnv* env, jstring text) {
+  if (!text) return {};
+  const jsize length = env->GetStringLength(text);
+  const jchar* chars = env->GetStringChars(text, nullptr);
+  if (!chars) return {};
+  std::string out;
+  icu::UnicodeString(reinterpret_cast<const char16_t*>(chars), length).toUTF8String(out);
+  env->ReleaseStringChars(text, chars);
+  return out;
+}
+
+jstring NewString(JNIEnv* env, std::string_view text) {
+  auto unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), text.size()));
+  return env->NewString(reinterpret_cast<const jchar*>(unicode.getBuffer()), unicode.length());
+}
+
 // Logs and clears a pending Java exception; true when there was one.
 bool Caught(JNIEnv* env, std::string_view where) {
   if (!env->ExceptionCheck()) return false;
@@ -61,21 +81,11 @@ bool Caught(JNIEnv* env, std::string_view where) {
   jclass throwable = env->FindClass("java/lang/Throwable");
   jmethodID toString = env->GetMethodID(throwable, "toString", "()Ljava/lang/String;");
   if (auto message = static_cast<jstring>(env->CallObjectMethod(thrown, toString))) {
-    const char* chars = env->GetStringUTFChars(message, nullptr);
-    text = chars;
-    env->ReleaseStringUTFChars(message, chars);
+    text = ToString(env, message);
   }
   env->ExceptionClear();
   LogError("Java exception in {}: {}", where, text);
   return true;
-}
-
-std::string ToString(JNIEnv* env, jstring text) {
-  if (!text) return {};
-  const char* chars = env->GetStringUTFChars(text, nullptr);
-  std::string out = chars;
-  env->ReleaseStringUTFChars(text, chars);
-  return out;
 }
 
 // The handler class file: a public final class with a long field and one native method.
@@ -168,8 +178,7 @@ jobject JNICALL Invoke(JNIEnv* env, jobject self, jobject proxy, jobject method,
     return Box(env, "java/lang/Boolean", "(Z)Ljava/lang/Boolean;", same);
   }
   if (name == "toString") {
-    return env->NewStringUTF(
-        ("proxy of " + (entry ? entry->interfaceName : "a closed bridge")).c_str());
+    return NewString(env, "proxy of " + (entry ? entry->interfaceName : "a closed bridge"));
   }
   if (!entry || !entry->handler) return nullptr;
   try {
@@ -258,7 +267,7 @@ Arguments Convert(JNIEnv* env, std::span<const JavaArg> args) {
       v.f = *f;
       out.signature += "F";
     } else if (const std::string* s = std::get_if<std::string>(&arg)) {
-      v.l = env->NewStringUTF(s->c_str());
+      v.l = NewString(env, *s);
       out.signature += "Ljava/lang/String;";
     } else {
       const auto& proxy = std::get<std::shared_ptr<JavaProxy>>(arg);
@@ -290,7 +299,7 @@ const char* ReturnSignature(JavaReturn returns) {
 JavaResult JniClass::CallStatic(std::string_view method, JavaReturn returns,
                                 std::span<const JavaArg> args) {
   JNIEnv* env = Env();
-  if (!env) return {};
+  if (!env) return JavaFailed{};
   env->PushLocalFrame(static_cast<jint>(args.size()) + 8);
   Arguments call = Convert(env, args);
   call.signature += ReturnSignature(returns);
@@ -300,7 +309,7 @@ JavaResult JniClass::CallStatic(std::string_view method, JavaReturn returns,
   if (!id) {
     Caught(env, where + call.signature);
     env->PopLocalFrame(nullptr);
-    return result;
+    return JavaFailed{};
   }
   const jvalue* values = call.values.data();
   switch (returns) {
@@ -320,7 +329,7 @@ JavaResult JniClass::CallStatic(std::string_view method, JavaReturn returns,
       result = ToString(env, static_cast<jstring>(env->CallStaticObjectMethodA(type_, id, values)));
       break;
   }
-  if (Caught(env, where)) result = {};
+  if (Caught(env, where)) result = JavaFailed{};
   env->PopLocalFrame(nullptr);
   return result;
 }

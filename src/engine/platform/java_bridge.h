@@ -23,8 +23,16 @@ class JavaProxy {
   virtual const std::string& InterfaceName() const = 0;
 };
 
+// What a call gives when it could not be made or Java threw: a missing method, a pending
+// exception, no Java at all. A void call that worked gives std::monostate.
+struct JavaFailed {
+  bool operator==(const JavaFailed&) const = default;
+};
+
+// Strings are UTF-8 here and cross to Java as its own UTF-16, so every character
+// (beyond the basic plane, and U+0000 too) comes back as it went.
 using JavaArg = std::variant<bool, int, float, std::string, std::shared_ptr<JavaProxy>>;
-using JavaResult = std::variant<std::monostate, bool, int, float, std::string>;
+using JavaResult = std::variant<std::monostate, bool, int, float, std::string, JavaFailed>;
 enum class JavaReturn { Void, Boolean, Int, Float, String };
 // Called with the name of the interface method ("onCompleted"); the interfaces bridged
 // here take no arguments and return nothing.
@@ -33,7 +41,8 @@ using JavaMethodHandler = std::function<void(std::string_view method)>;
 class JavaClass {
  public:
   virtual ~JavaClass() = default;
-  // Calls a static method; a Java exception is logged and gives an empty result.
+  // Calls a static method; a Java exception or a missing method is logged and gives
+  // JavaFailed.
   virtual JavaResult CallStatic(std::string_view method, JavaReturn returns,
                                 std::span<const JavaArg> args) = 0;
   // None when the interface can't be found.

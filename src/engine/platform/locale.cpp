@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/scene/log.h"
@@ -60,7 +62,27 @@ std::string ChineseName(const icu::Locale& locale) {
   return "Chinese";
 }
 
+std::string DecimalSeparator(std::string_view culture) {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::DecimalFormatSymbols symbols(LocaleOf(culture), status);
+  if (U_FAILURE(status)) return ".";
+  return ToUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+}
+
 }  // namespace
+
+std::optional<double> ParseDecimal(std::string_view text, std::string_view culture) {
+  std::string plain(text);
+  std::string separator = DecimalSeparator(culture);
+  if (std::size_t at = plain.find(separator); separator != "." && at != std::string::npos) {
+    plain.replace(at, separator.size(), ".");
+  }
+  double value = 0.0;
+  const char* end = plain.data() + plain.size();
+  auto [stop, error] = std::from_chars(plain.data(), end, value);
+  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
 
 std::string ToUpper(std::string_view text, std::string_view culture) {
   auto unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), text.size()));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,12 @@ std::string ToUpper(std::string_view text, std::string_view culture);
 // Formats a whole number by a pattern such as "#,##0", with the grouping separator of
 // `culture` (1234567 is "1,234,567" in English and "1.234.567" in German).
 std::string FormatNumber(std::int64_t value, std::string_view pattern, std::string_view culture);
+
+// Reads a decimal number written in the number format of `culture`: its decimal
+// separator ("0,25" in German), or a plain point, which no volume or ratio a device sends
+// uses for grouping. The whole text must be the number; "nan", "inf" and numbers beyond
+// a double's range are refused, as are grouping separators.
+std::optional<double> ParseDecimal(std::string_view text, std::string_view culture);
 
 // The device's locale as the environment gives it: the first entry of LANGUAGE, else
 // LC_ALL, else LANG, without its code set or modifier ("pt_BR"). Empty when none is set

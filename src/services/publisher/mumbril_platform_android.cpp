@@ -28,6 +28,10 @@ T Get(const engine::JavaResult& result, T fallback = {}) {
   return value ? *value : fallback;
 }
 
+bool Failed(const engine::JavaResult& result) {
+  return std::holds_alternative<engine::JavaFailed>(result);
+}
+
 std::string Text(std::string_view text) { return std::string(text); }
 
 }  // namespace
@@ -93,6 +97,10 @@ std::unique_ptr<Mumbril::Platform> Mumbril::PlatformAndroid::Make() {
 
 Mumbril::PlatformAndroid::PlatformAndroid(std::unique_ptr<engine::JavaClass> library)
     : library_(std::move(library)) {
+  if (!library_) {
+    engine::LogError("No handle of the publisher library's class {}", kClassName);
+    return;
+  }
   RegisterVolumeCallback();
 }
 
@@ -126,22 +134,32 @@ void Mumbril::PlatformAndroid::Update() {
 
 engine::JavaResult Mumbril::PlatformAndroid::Call(std::string_view method, JavaReturn returns,
                                                   std::vector<engine::JavaArg> args) {
+  if (!library_) return engine::JavaFailed{};
   return library_->CallStatic(method, returns, args);
 }
 
-std::shared_ptr<engine::JavaProxy> Mumbril::PlatformAndroid::MakeCompletionProxy(
-    const char* interfaceName, Callback callback) {
+void Mumbril::PlatformAndroid::CallWithCompletion(std::string_view method,
+                                                  const char* interfaceName,
+                                                  std::vector<engine::JavaArg> args,
+                                                  Callback callback) {
   auto handler = std::make_shared<CompletionHandler>(callList_, std::move(callback));
-  auto proxy = library_->MakeProxy(interfaceName, [handler](std::string_view method) {
-    if (method == "onCompleted") handler->OnCompleted();
-  });
+  std::shared_ptr<engine::JavaProxy> proxy;
+  if (library_) {
+    proxy = library_->MakeProxy(interfaceName, [handler](std::string_view method) {
+      if (method == "onCompleted") handler->OnCompleted();
+    });
+  }
   if (!proxy) {
     // The library could never answer; the caller still goes on, in the next frame.
     handler->OnCompleted();
-    return nullptr;
+    return;
   }
   pending_.push_back({handler, proxy});
-  return proxy;
+  args.emplace_back(proxy);
+  // A call that threw or never reached the library would leave replay and next level
+  // waiting for good. The handler completes once only, so a library that completed
+  // before it threw is not heard twice.
+  if (Failed(Call(method, JavaReturn::Void, std::move(args)))) handler->OnCompleted();
 }
 
 void Mumbril::PlatformAndroid::LogEvent(std::string_view type, int int1, int int2, int int3,
@@ -168,8 +186,7 @@ void Mumbril::PlatformAndroid::LogError(std::string_view message, const std::exc
 }
 
 void Mumbril::PlatformAndroid::ShowAd(std::string_view tag, Callback callback) {
-  Call("showAd", JavaReturn::Void,
-       {Text(tag), MakeCompletionProxy(kAdCompletionCallback, std::move(callback))});
+  CallWithCompletion("showAd", kAdCompletionCallback, {Text(tag)}, std::move(callback));
 }
 
 void Mumbril::PlatformAndroid::SetIconSize(IconSize size) {
@@ -184,20 +201,30 @@ bool Mumbril::PlatformAndroid::ScreenshotMode() {
   return Get<bool>(Call("isScreenshotMode", JavaReturn::Boolean));
 }
 
+float Mumbril::PlatformAndroid::ReadVolume(std::string_view method, float& last) {
+  engine::JavaResult result = Call(method, JavaReturn::Float);
+  if (const float* volume = std::get_if<float>(&result)) last = *volume;
+  return last;
+}
+
+void Mumbril::PlatformAndroid::WriteVolume(std::string_view method, float volume, float& last) {
+  if (!Failed(Call(method, JavaReturn::Void, {volume}))) last = volume;
+}
+
 float Mumbril::PlatformAndroid::GameMusicVolume() {
-  return Get<float>(Call("getMusicVolume", JavaReturn::Float));
+  return ReadVolume("getMusicVolume", lastMusicVolume_);
 }
 
 void Mumbril::PlatformAndroid::SetGameMusicVolume(float volume) {
-  Call("setMusicVolume", JavaReturn::Void, {volume});
+  WriteVolume("setMusicVolume", volume, lastMusicVolume_);
 }
 
 float Mumbril::PlatformAndroid::GameSoundFxVolume() {
-  return Get<float>(Call("getSoundFxVolume", JavaReturn::Float));
+  return ReadVolume("getSoundFxVolume", lastSoundFxVolume_);
 }
 
 void Mumbril::PlatformAndroid::SetGameSoundFxVolume(float volume) {
-  Call("setSoundFxVolume", JavaReturn::Void, {volume});
+  WriteVolume("setSoundFxVolume", volume, lastSoundFxVolume_);
 }
 
 void Mumbril::PlatformAndroid::RequestReview() { Call("requestReview", JavaReturn::Void); }
@@ -227,6 +254,5 @@ std::string Mumbril::PlatformAndroid::ProfileName() {
 }
 
 void Mumbril::PlatformAndroid::EditProfile(Callback callback) {
-  Call("editProfile", JavaReturn::Void,
-       {MakeCompletionProxy(kEditProfileCallback, std::move(callback))});
+  CallWithCompletion("editProfile", kEditProfileCallback, {}, std::move(callback));
 }

@@ -67,10 +67,18 @@ class Mumbril::PlatformAndroid final : public Mumbril::Platform {
   engine::JavaResult Call(std::string_view method, engine::JavaReturn returns,
                           std::vector<engine::JavaArg> args = {});
   void RegisterVolumeCallback();
-  std::shared_ptr<engine::JavaProxy> MakeCompletionProxy(const char* interfaceName,
-                                                         Callback callback);
+  // Calls `method` with `args` and then a new completion proxy of `interfaceName`
+  // holding `callback`, which runs once on the main thread whatever becomes of the call.
+  void CallWithCompletion(std::string_view method, const char* interfaceName,
+                          std::vector<engine::JavaArg> args, Callback callback);
+  // A volume read that fails answers the last one known rather than 0, which would
+  // silence the game and show its sound toggles off.
+  float ReadVolume(std::string_view method, float& last);
+  void WriteVolume(std::string_view method, float volume, float& last);
 
-  std::unique_ptr<engine::JavaClass> library_;
+  std::unique_ptr<engine::JavaClass> library_;  // none when the class could not be found
+  float lastMusicVolume_ = 1.0f;
+  float lastSoundFxVolume_ = 1.0f;
   std::shared_ptr<CallList> callList_ = std::make_shared<CallList>();
   // Lets the volume proxy tell whether this platform still exists.
   std::shared_ptr<PlatformAndroid*> self_ = std::make_shared<PlatformAndroid*>(this);

@@ -1,18 +1,22 @@
 #include "services/publisher/mumbril_platform_ios.h"
 
-#include <charconv>
+#include <cmath>
 
+#include "engine/platform/locale.h"
 #include "engine/scene/log.h"
 #include "services/publisher/mumbril_log_lines.h"
 
 namespace {
 
-// The whole text must be the number.
+// The native side writes the volume in the device's number format ("0,5" in German).
+// Not-a-number and infinity are no volume: handed on, they would silence or deafen the
+// listener and every mixer parameter computed from them.
 std::optional<float> ParseVolume(std::string_view text) {
-  float value = 0.0f;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  std::optional<double> value = engine::ParseDecimal(text, engine::SystemCulture());
+  if (!value) return std::nullopt;
+  auto volume = static_cast<float>(*value);
+  if (!std::isfinite(volume)) return std::nullopt;
+  return volume;
 }
 
 void RunOnce(Mumbril::Callback& callback) {

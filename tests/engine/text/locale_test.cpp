@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 TEST(Locale, UpperCasesByTheCulturesRules) {
@@ -31,6 +32,34 @@ TEST(Locale, GroupsDigitsWithTheCulturesSeparator) {
   EXPECT_EQ(engine::FormatNumber(-4200, "#,##0", "it"), "-4.200");
   // French groups with a narrow no-break space.
   EXPECT_EQ(engine::FormatNumber(4200, "#,##0", "fr"), "4\u202F200");
+}
+
+TEST(Locale, ReadsDecimalsInTheCulturesFormatAndOnlyFiniteOnes) {
+  struct Case {
+    const char* text;
+    const char* culture;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {"0.25", "en", 0.25},
+      {"0,25", "de_DE", 0.25},
+      {"0.25", "de_DE", 0.25},       // a plain point still reads as the decimal point
+      {"0,25", "en", std::nullopt},  // a comma groups digits in English
+      {"1.000,5", "de", std::nullopt},
+      {"1", "fr_FR", 1.0},
+      {"-0,5", "fr_FR", -0.5},
+      {"nan", "en", std::nullopt},
+      {"inf", "de", std::nullopt},
+      {"-infinity", "en", std::nullopt},
+      {"1e999", "en", std::nullopt},
+      {"", "en", std::nullopt},
+      {"0.5 ", "en", std::nullopt},
+      {"loud", "de", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(engine::ParseDecimal(c.text, c.culture), c.value)
+        << '"' << c.text << "\" in " << c.culture;
+  }
 }
 
 TEST(Locale, CultureComesFromLanguageThenLcAllThenLang) {

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/platform/java_bridge.h"
 #include "engine/scene/service_store.h"
 #include "services/log_lines.h"
@@ -218,6 +220,50 @@ TEST_F(Bridge, AVolumeChangeUsesTheHandlerSetByTheTimeItRuns) {
                       "No volume listener (_target=Mumbril.PlatformAndroid, OnSetVolume is null)"));
 }
 
+// However the library's call goes wrong, the advert's caller goes on exactly once, in
+// the next frame: the game-end screen's replay and next level wait for nothing else.
+// (A library that completes and then throws is the real VM's case below.)
+TEST_F(Bridge, AnAdvertWhoseCallFailsStillCompletesOnceInTheNextFrame) {
+  library->answers["showAd"] = engine::JavaFailed{};
+  int runs = 0;
+  platform->ShowAd("{mumbril:ad.restart}", [&] { ++runs; });
+  EXPECT_EQ(runs, 0);
+  platform->Update();
+  platform->Update();
+  EXPECT_EQ(runs, 1);
+}
+
+TEST(AndroidBridgeWithoutItsClass, AdvertsAndProfileEditsCompleteAndVolumesStayFull) {
+  engine::ScopedServiceStore services;
+  LogLines log;
+  Android platform(nullptr);
+  int runs = 0;
+  platform.ShowAd("{mumbril:ad.nextlevel}", [&] { ++runs; });
+  platform.EditProfile([&] { ++runs; });
+  platform.Update();
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(platform.GameMusicVolume(), 1.0f);
+  EXPECT_EQ(log.CountStartingWith("No handle of the publisher library's class"), 1);
+}
+
+TEST_F(Bridge, AVolumeThatCantBeReadKeepsTheLastOne) {
+  std::vector<float> heard;
+  platform->SetOnSetVolume([&](float v) { heard.push_back(v); });
+  library->answers["getMusicVolume"] = 0.25f;
+  library->answers["getSoundFxVolume"] = 0.5f;
+  EXPECT_EQ(platform->GameMusicVolume(), 0.25f);
+  EXPECT_EQ(platform->GameSoundFxVolume(), 0.5f);
+  library->answers["getMusicVolume"] = engine::JavaFailed{};
+  library->answers["getSoundFxVolume"] = engine::JavaFailed{};
+  EXPECT_EQ(platform->GameMusicVolume(), 0.25f);
+  EXPECT_EQ(platform->GameSoundFxVolume(), 0.5f);
+  platform->SetGameSoundFxVolume(0.0f);  // written, though not read back
+  EXPECT_EQ(platform->GameSoundFxVolume(), 0.0f);
+  library->last.at(kVolume)->handler("onVolumeChanged");
+  platform->Update();
+  EXPECT_EQ(heard, std::vector<float>{0.25f});
+}
+
 #if defined(QUIBBLY_LIBJVM)
 // The same bridge over the test's own library class in a real Java VM.
 struct JavaLibrary : ::testing::Test {
@@ -262,6 +308,46 @@ TEST_F(JavaLibrary, AnAdvertCompletedFromTwoLibraryThreadsAtOnceRunsItsCallbackO
   Mumbril::Update();
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST_F(JavaLibrary, AnAdvertWhoseJavaCallThrowsStillCompletesOnceOnTheMainThread) {
+  for (const char* tag : {"throw", "complete-then-throw"}) {
+    LogLines log;
+    int runs = 0;
+    std::thread::id ranOn;
+    Mumbril::ShowAd(tag, [&] {
+      ++runs;
+      ranOn = std::this_thread::get_id();
+    });
+    AwaitLibraryThreads();
+    EXPECT_EQ(runs, 0) << tag;
+    Mumbril::Update();
+    Mumbril::Update();
+    EXPECT_EQ(runs, 1) << tag;
+    EXPECT_EQ(ranOn, std::this_thread::get_id()) << tag;
+    EXPECT_EQ(log.CountStartingWith("Java exception in mumbril.sdk.Mumbril.showAd"), 1) << tag;
+  }
+}
+
+// What the player hears: the listener's volume after the library reports a change that
+// can't be read back is the last one known, not silence.
+TEST_F(JavaLibrary, AVolumeReportThatCantBeReadKeepsTheListenerAtTheLastVolume) {
+  auto device = engine::AudioDevice::OpenSilent();
+  Mumbril::SetGameMusicVolume(0.5f);
+  EXPECT_EQ(Mumbril::GameMusicVolume(), 0.5f);
+  probe->CallStatic("failVolumeReads", JavaReturn::Void, std::vector<JavaArg>{true});
+  probe->CallStatic("changeVolumesFromLibrary", JavaReturn::Void, std::vector<JavaArg>{0.0f, 0.0f});
+  AwaitLibraryThreads();
+  Mumbril::Update();
+  probe->CallStatic("failVolumeReads", JavaReturn::Void, std::vector<JavaArg>{false});
+  EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 0.5f);
+  EXPECT_EQ(Mumbril::GameSoundFxVolume(), 0.0f);  // readable again: the library's own figure
+}
+
+// A name the library hands back holds every character it was given.
+TEST_F(JavaLibrary, AnExperimentNamedWithAnEmojiComesBackAsItWent) {
+  const std::string id = "Zoë's 😀 run";
+  EXPECT_EQ(Mumbril::GetExperiment(id, "𝄞"), id + ":𝄞");
 }
 
 TEST_F(JavaLibrary, ProfileEditsAndVolumeChangesComeBackOnTheMainThread) {

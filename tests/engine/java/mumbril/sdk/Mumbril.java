@@ -24,6 +24,7 @@ public final class Mumbril {
   private static float musicVolume = 1f;
   private static float soundFxVolume = 1f;
   private static VolumeCallback volumeCallback;
+  private static boolean volumeReadsFail;
 
   private Mumbril() {}
 
@@ -70,10 +71,17 @@ public final class Mumbril {
     record("logError(" + message + "|" + trace + ")");
   }
 
-  // "twice" completes from two threads at once; "never" does not complete.
+  // "twice" completes from two threads at once; "never" does not complete; "throw"
+  // throws without completing; "complete-then-throw" completes on the caller's thread,
+  // then throws.
   public static void showAd(String tag, AdCompletionCallback callback) {
     record("showAd(" + tag + ")");
     if (tag.equals("never")) return;
+    if (tag.equals("throw")) throw new IllegalStateException("no advert network");
+    if (tag.equals("complete-then-throw")) {
+      callback.onCompleted();
+      throw new IllegalStateException("closed twice");
+    }
     atOnce(tag.equals("twice") ? 2 : 1, callback::onCompleted);
   }
 
@@ -83,11 +91,17 @@ public final class Mumbril {
 
   public static boolean isScreenshotMode() { return false; }
 
-  public static synchronized float getMusicVolume() { return musicVolume; }
+  public static synchronized float getMusicVolume() {
+    if (volumeReadsFail) throw new IllegalStateException("settings store closed");
+    return musicVolume;
+  }
 
   public static synchronized void setMusicVolume(float v) { musicVolume = v; }
 
-  public static synchronized float getSoundFxVolume() { return soundFxVolume; }
+  public static synchronized float getSoundFxVolume() {
+    if (volumeReadsFail) throw new IllegalStateException("settings store closed");
+    return soundFxVolume;
+  }
 
   public static synchronized void setSoundFxVolume(float v) { soundFxVolume = v; }
 
@@ -115,6 +129,17 @@ public final class Mumbril {
     setMusicVolume(music);
     setSoundFxVolume(soundFx);
     onThread(() -> volumeCallback.onVolumeChanged());
+  }
+
+  // For the tests: makes both volume getters throw, or work again.
+  public static synchronized void failVolumeReads(boolean fail) { volumeReadsFail = fail; }
+
+  // For the tests: the text's code points in hex, as Java sees them ("5a 1f600").
+  public static String codePoints(String text) {
+    StringBuilder out = new StringBuilder();
+    text.codePoints()
+        .forEach(c -> out.append(out.length() == 0 ? "" : " ").append(Integer.toHexString(c)));
+    return out.toString();
   }
 
   // For the tests: waits for every thread the library started.
