@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <fmt/format.h>
+
 #include "app/game_config.h"
 #include "app/quit_signals.h"
 #include "app/scenes/game_wiring.h"
@@ -8,6 +10,7 @@
 #include "content/sheet_links.h"
 #include "core/encryptor.h"
 #include "core/game_files.h"
+#include "core/saved_key_check.h"
 #include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/graphics/graphics_system.h"
@@ -53,18 +56,45 @@ engine::ClockSources PlatformClock(engine::Platform& platform) {
 
 }  // namespace
 
+std::optional<GameConfig> Game::ReadSettings(const LaunchOptions& options, std::string& error) {
+  GameConfig config;
+  try {
+    config = LoadGameConfig(GameFiles::AssetsDir() + "/settings.json", options.settingsFile);
+  } catch (const engine::JsonError& bad) {
+    error = bad.what();
+    return std::nullopt;
+  }
+  SavedKeyCheck saved =
+      CheckSavedValues(engine::Preferences::ReadSaved(options.dataDir), config.defaultKey);
+  if (saved.KeyIsForeign()) {
+    error = fmt::format(
+        "{}: the defaultKey reads none of the {} enciphered values saved in the data folder "
+        "{}, so it is not the key they were saved with; nothing there was changed",
+        config.defaultKeyFile, saved.enciphered, options.dataDir);
+    return std::nullopt;
+  }
+  return config;
+}
+
+std::unique_ptr<Game> Game::Launch(const LaunchOptions& options, const PlatformOpener& open,
+                                   std::string& error) {
+  Setup setup;
+  setup.options = options;
+  setup.config = ReadSettings(options, error);
+  if (!setup.config || !open(setup, error)) return nullptr;
+  return Start(std::move(setup), error);
+}
+
 std::unique_ptr<Game> Game::Start(Setup setup, std::string& error) {
+  // Everything that may refuse the start comes before anything is made in the data
+  // folder (its lock, the saved progress, the clock's anchor).
+  if (!setup.config) setup.config = ReadSettings(setup.options, error);
+  if (!setup.config) return nullptr;
+  const GameConfig config = *setup.config;
   std::unique_ptr<Game> game(new Game());
   game->options_ = setup.options;
   game->dataFolder_ = engine::DataFolder::Open(setup.options.dataDir, error);
   if (!game->dataFolder_) return nullptr;
-  GameConfig config;
-  try {
-    config = LoadGameConfig(GameFiles::AssetsDir() + "/settings.json", setup.options.settingsFile);
-  } catch (const engine::JsonError& bad) {
-    error = bad.what();
-    return nullptr;
-  }
 
   game->offscreen_ = std::move(setup.offscreen);
   bool drawing = setup.window || game->offscreen_;

@@ -3,9 +3,12 @@
 // journey tests all start it the same way, so they all run the very same game.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/game_config.h"
 #include "app/launch_options.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/platform.h"
@@ -28,7 +31,22 @@ class Game {
     // pictures); none with a headless platform means the game runs without drawing.
     std::unique_ptr<engine::Window> offscreen;
     engine::Window* window = nullptr;  // the window that `platform` draws into, if any
+    // The settings, when already read by ReadSettings; Start reads them otherwise.
+    std::optional<GameConfig> config;
   };
+
+  // The settings the game runs on, checked against the progress saved in the data
+  // folder, which is read and left as it is; none and an error line when the game must
+  // not start with them.
+  static std::optional<GameConfig> ReadSettings(const LaunchOptions& options, std::string& error);
+
+  // Fills in the platform (and the window, if any) of a setup; false and an error line
+  // when it can't.
+  using PlatformOpener = std::function<bool(Setup& setup, std::string& error)>;
+  // Reads the settings first and opens the platform only once they pass, so that a
+  // bad settings file or key never flashes a window; then starts the game.
+  static std::unique_ptr<Game> Launch(const LaunchOptions& options, const PlatformOpener& open,
+                                      std::string& error);
 
   // Starts the game up to its first frame; none and an error line when it can't.
   static std::unique_ptr<Game> Start(Setup setup, std::string& error);

@@ -23,13 +23,30 @@ constexpr TextField kTextFields[] = {
     {"shareStoreLink", &GameConfig::shareStoreLink},
 };
 
-void Lay(const Json& file, GameConfig& config) {
+// The stored-value cipher's key: 32 characters, as shipped. The cipher takes its 8 key
+// bytes from runs of the key's characters, so they must be ASCII (printable, as key
+// texts are); with any other key every write fails.
+constexpr std::size_t kDefaultKeyLength = 32;
+
+void CheckDefaultKey(const Json& value) {
+  const std::string& key = value.String();
+  if (key.size() != kDefaultKeyLength) value.Fail("must be 32 characters");
+  for (unsigned char c : key) {
+    if (c < 0x20 || c > 0x7E) value.Fail("must be printable ASCII characters");
+  }
+}
+
+void Lay(const Json& file, const std::string& path, GameConfig& config) {
   for (const auto& [name, value] : file.Members()) {
     bool known = false;
     for (const TextField& field : kTextFields) {
       if (name != field.name) continue;
       config.*field.field = value.String();
       known = true;
+    }
+    if (name == "defaultKey") {
+      CheckDefaultKey(value);
+      config.defaultKeyFile = path;
     }
     if (name == "gamesServiceIds") {
       for (const auto& [id, text] : value["achievements"].Members()) {
@@ -49,9 +66,9 @@ void Lay(const Json& file, GameConfig& config) {
 GameConfig LoadGameConfig(const std::string& base, const std::string& overlay) {
   GameConfig config;
   Json shipped = Json::ParseFile(base);
-  Lay(shipped, config);
-  if (config.defaultKey.size() != 32) shipped["defaultKey"].Fail("must be 32 characters");
-  if (!overlay.empty()) Lay(Json::ParseFile(overlay), config);
+  Lay(shipped, base, config);
+  if (config.defaultKeyFile.empty()) shipped.Fail("must give the defaultKey");
+  if (!overlay.empty()) Lay(Json::ParseFile(overlay), overlay, config);
   return config;
 }
 

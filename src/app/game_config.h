@@ -9,7 +9,8 @@
 namespace app {
 
 struct GameConfig {
-  std::string defaultKey;  // the stored-value cipher's key: never change it once shipped
+  std::string defaultKey;      // the stored-value cipher's key: never change it once shipped
+  std::string defaultKeyFile;  // the settings file that gave it, for errors that name it
   std::string serverUrl;
   std::string gifUploadUrl;
   std::string gifApiKey;
@@ -23,7 +24,8 @@ struct GameConfig {
   std::map<std::string, std::string> leaderboardIds;
 };
 
-// Reads `base` and then `overlay` (when not empty) over it. Throws engine::JsonError.
+// Reads `base` and then `overlay` (when not empty) over it. The key that the game
+// runs on is checked whichever file gives it. Throws engine::JsonError.
 GameConfig LoadGameConfig(const std::string& base, const std::string& overlay);
 
 }  // namespace app

@@ -21,21 +21,19 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  engine::WindowOptions window;
-  window.size = options.windowSize;
-  window.fullscreen = options.fullscreen;
+  auto openWindow = [](app::Game::Setup& setup, std::string& error) {
+    engine::WindowOptions window;
+    window.size = setup.options.windowSize;
+    window.fullscreen = setup.options.fullscreen;
+    auto platform = engine::SdlPlatform::Open(window, error);
+    if (!platform) return false;
+    app::ShowWindowIcon(platform->GetWindow());
+    setup.window = &platform->GetWindow();
+    setup.platform = std::move(platform);
+    return true;
+  };
   std::string error;
-  auto platform = engine::SdlPlatform::Open(window, error);
-  if (!platform) {
-    std::fprintf(stderr, "quibbly: %s\n", error.c_str());
-    return 1;
-  }
-  app::ShowWindowIcon(platform->GetWindow());
-  app::Game::Setup setup;
-  setup.options = options;
-  setup.window = &platform->GetWindow();
-  setup.platform = std::move(platform);
-  auto game = app::Game::Start(std::move(setup), error);
+  auto game = app::Game::Launch(options, openWindow, error);
   if (!game) {
     std::fprintf(stderr, "quibbly: %s\n", error.c_str());
     return 1;

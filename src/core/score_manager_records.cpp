@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <string>
 
 #include "content/sheet_level_sets.h"
@@ -31,8 +32,12 @@ int GetInt(const std::string& key, int fallback = 0) {
 float GetFloat(const std::string& key) { return GameSettings::GetPrefs(key, 0.0f); }
 bool GetBool(std::string_view key) { return GameSettings::GetPrefs(key, false); }
 void SetTrue(const std::string& key) { GameSettings::SetPrefs(key, true); }
+// A count stays at the largest int rather than overflow: a count that long has no
+// better next value, and a wrapped one would read as a negative number of deaths.
 void Increment(const std::string& key) {
-  GameSettings::SetPrefs(key, std::int32_t{GetInt(key) + 1});
+  std::int32_t count = GetInt(key);
+  if (count < std::numeric_limits<std::int32_t>::max()) ++count;
+  GameSettings::SetPrefs(key, count);
 }
 
 // The larger distance or index is kept; true when the given one ties or beats it.

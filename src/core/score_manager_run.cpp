@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "content/sheet_minimum_bounce_levels.h"
 #include "content/sheet_set_levels.h"
@@ -18,7 +19,10 @@ constexpr const char* kTotalTimeKey = "TotalTime";
 ScoreManagerState& ScoreState() { return engine::Services().Get<ScoreManagerState>(); }
 
 int ScoreManager::CurrentBounces() { return ScoreState().currentBounces; }
-void ScoreManager::BallBounced() { ++ScoreState().currentBounces; }
+void ScoreManager::BallBounced() {
+  int& bounces = ScoreState().currentBounces;
+  if (bounces < std::numeric_limits<int>::max()) ++bounces;  // stays at the largest
+}
 float ScoreManager::CurrentDistance() { return ScoreState().currentDistance; }
 float ScoreManager::RestartDistance() { return ScoreState().restartDistance; }
 float ScoreManager::CurrentTime() { return ScoreState().currentTime; }

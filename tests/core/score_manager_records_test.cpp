@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <string>
 
 #include "content/sheet_level_sets.h"
+#include "content/sheet_minimum_bounce_levels.h"
 #include "content/sheet_set_levels.h"
 #include "core/data.h"
+#include "core/game_settings.h"
 #include "core/score_manager.h"
 #include "engine/platform/preferences.h"
 #include "store_fixture.h"
@@ -157,6 +161,42 @@ TEST_F(Records, KeysKeepTheirStoredSpelling) {
   EXPECT_TRUE(Prefs().Has("minBounce_done_The Shining"));
   EXPECT_TRUE(Prefs().Has("set_pickup_2_Blue Moon"));
   EXPECT_EQ(ScoreManager::GetTotalCompletedMinBounceLevels(), 1);
+}
+
+// Counting one more at the largest int overflowed, which is undefined; it stays there.
+TEST_F(Records, DeathCountsStayAtTheLargestIntInsteadOfOverflowing) {
+  constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+  const std::string set = Id(0);
+  const std::string minBounce = Data::MinimumBounceLevels().Item(0).id;
+  struct Counter {
+    std::string key;
+    std::function<void()> increment;
+    std::function<int()> read;
+  };
+  const Counter counters[] = {
+      {"set_deaths_" + set, [&] { ScoreManager::IncrementDeathsForSetLevel(set); },
+       [&] { return ScoreManager::GetDeathsForSetLevel(set); }},
+      {"marathon_deaths", ScoreManager::IncrementDeathsForMarathon,
+       ScoreManager::GetDeathsForMarathon},
+      {"daily_deaths", ScoreManager::IncrementDeathsForDaily, ScoreManager::GetDeathsForDaily},
+      {"dailyEndless_deaths", ScoreManager::IncrementDeathsForDailyEndless,
+       ScoreManager::GetDeathsForDailyEndless},
+      {"minBounce_deaths_" + minBounce,
+       [&] { ScoreManager::IncrementDeathsForMinBounceLevel(minBounce); },
+       [&] { return ScoreManager::GetDeathsForMinBounceLevel(minBounce); }},
+      {"survival_deaths", ScoreManager::IncrementDeathsForSurvival,
+       ScoreManager::GetDeathsForSurvival},
+  };
+  for (const Counter& counter : counters) {
+    SCOPED_TRACE(counter.key);
+    GameSettings::SetPrefs(counter.key, kLargest - 1);
+    counter.increment();
+    EXPECT_EQ(counter.read(), kLargest);
+    counter.increment();
+    counter.increment();
+    EXPECT_EQ(counter.read(), kLargest);
+    EXPECT_EQ(GameSettings::GetPrefs(counter.key, std::int32_t{0}), kLargest);
+  }
 }
 
 }  // namespace

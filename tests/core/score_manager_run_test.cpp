@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "content/sheet_minimum_bounce_levels.h"
 #include "content/sheet_set_levels.h"
 #include "core/data.h"
 #include "core/score_manager.h"
+#include "core/score_manager_state.h"
 #include "store_fixture.h"
 
 namespace {
@@ -69,6 +72,13 @@ TEST_F(RunNumbers, CheckpointRestartsAddEachSecondToTheTotalTimeOnce) {
   ScoreManager::SetCurrentTime(3.0f);
   ScoreManager::UpdateToTotalStats();  // a new run from the start
   EXPECT_EQ(ScoreManager::TotalTime(), 18.0);
+}
+
+TEST_F(RunNumbers, BouncesStayAtTheLargestIntInsteadOfOverflowing) {
+  ScoreState().currentBounces = std::numeric_limits<int>::max() - 1;
+  ScoreManager::BallBounced();
+  ScoreManager::BallBounced();
+  EXPECT_EQ(ScoreManager::CurrentBounces(), std::numeric_limits<int>::max());
 }
 
 TEST_F(RunNumbers, BouncesLeftMayGoBelowZero) {

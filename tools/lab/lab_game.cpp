@@ -42,20 +42,20 @@ std::unique_ptr<LabGame> LabGame::Start(const LabOptions& options, std::string& 
   }
   lab->platform_ = platform.get();
 
-  app::Game::Setup setup;
-  setup.options = options.game;
-  setup.platform = std::move(platform);
-  if (options.pictures) {
+  // Like the game, the lab opens its window only once the settings pass.
+  auto open = [&](app::Game::Setup& setup, std::string& error) {
+    setup.platform = std::move(platform);
+    if (!options.pictures) return true;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::WindowOptions window;
     window.size = options.game.windowSize;
     window.paceFrames = false;
     window.vsync = false;
     setup.offscreen = engine::Window::Open(window, error);
-    if (!setup.offscreen) return nullptr;
     lab->offscreen_ = setup.offscreen.get();
-  }
-  lab->game_ = app::Game::Start(std::move(setup), error);
+    return setup.offscreen != nullptr;
+  };
+  lab->game_ = app::Game::Launch(options.game, open, error);
   if (!lab->game_) return nullptr;
   if (options.seed) engine::Random::SetSeed(static_cast<std::int32_t>(*options.seed));
   // With nothing drawn there is no drawing pass to tell the cameras the window's size,

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -30,6 +31,23 @@ bool MeansUnreadableFile(int code) {
   int primary = code & 0xFF;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
          primary == SQLITE_MISMATCH || primary == SQLITE_FORMAT;
+}
+
+// A path as an SQLite file name in URI form, where "?", "#" and "%" would mean more.
+std::string FileUri(const std::filesystem::path& path) {
+  std::string uri = "file:";
+  for (unsigned char c : path.string()) {
+    bool plain = std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~';
+    uri += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+  }
+  return uri;
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return bytes
+             ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+             : std::string();
 }
 
 }  // namespace
@@ -148,13 +166,9 @@ Preferences::OpenResult Preferences::LoadEntries(Database& db) {
   Statement all;
   int code = db.Prepare("SELECT key, value FROM prefs", all);
   if (code != SQLITE_OK) return Failed(db, code);
-  auto text = [&](int column) {
-    auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), column));
-    return bytes ? std::string(bytes,
-                               static_cast<std::size_t>(sqlite3_column_bytes(all.get(), column)))
-                 : std::string();
-  };
-  while ((code = sqlite3_step(all.get())) == SQLITE_ROW) entries_[text(0)] = text(1);
+  while ((code = sqlite3_step(all.get())) == SQLITE_ROW) {
+    entries_[ColumnText(all.get(), 0)] = ColumnText(all.get(), 1);
+  }
   return code == SQLITE_DONE ? OpenResult::Opened : Failed(db, code);
 }
 
@@ -198,6 +212,32 @@ void Preferences::SetAsideUnreadableFile() {
   }
   LogWarning("Preferences: {} could not be read ({}); kept it as {} and started afresh",
              path_.string(), lastError_, aside.string());
+}
+
+Preferences::Entries Preferences::ReadSaved(const std::filesystem::path& dataDir) {
+  std::filesystem::path path = dataDir / kFileName;
+  std::error_code failure;
+  if (!std::filesystem::is_regular_file(path, failure)) return {};
+  // A read-only connection still makes the log and index files beside the store; with
+  // no log left by a running or interrupted game, the file is read as it stands instead.
+  std::filesystem::path log = path;
+  log += "-wal";
+  bool logged = std::filesystem::exists(log, failure);
+  std::string uri = FileUri(path) + (logged ? "?mode=ro" : "?immutable=1");
+  sqlite3* raw = nullptr;
+  int code = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  Connection connection(raw);
+  if (code != SQLITE_OK) return {};
+  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  sqlite3_stmt* rawStatement = nullptr;
+  code = sqlite3_prepare_v2(raw, "SELECT key, value FROM prefs", -1, &rawStatement, nullptr);
+  Statement all(rawStatement);
+  if (code != SQLITE_OK) return {};
+  Entries entries;
+  while ((code = sqlite3_step(all.get())) == SQLITE_ROW) {
+    entries[ColumnText(all.get(), 0)] = ColumnText(all.get(), 1);
+  }
+  return code == SQLITE_DONE ? entries : Entries();
 }
 
 bool Preferences::Has(std::string_view key) const { return entries_.find(key) != entries_.end(); }

@@ -36,6 +36,11 @@ class Preferences {
   Preferences(const Preferences&) = delete;
   Preferences& operator=(const Preferences&) = delete;
 
+  using Entries = std::map<std::string, std::string, std::less<>>;
+  // The entries saved in the data folder, read without changing anything there: no
+  // file is made, set aside or written. Empty when nothing is saved or it can't be read.
+  static Entries ReadSaved(const std::filesystem::path& dataDir);
+
   bool Has(std::string_view key) const;
   // The entry's text; the empty text when there is none.
   std::string Get(std::string_view key) const;
@@ -70,7 +75,7 @@ class Preferences {
   std::filesystem::path path_;
   Options options_;
   std::unique_ptr<Database> db_;
-  std::map<std::string, std::string, std::less<>> entries_;
+  Entries entries_;
   // Changed keys since the last save: a text to write, or none to delete.
   std::map<std::string, std::optional<std::string>, std::less<>> pending_;
   std::string lastError_;

@@ -4,6 +4,7 @@
 #include "engine/graphics/mesh_filter.h"
 #include "engine/physics/polygon_collider.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/log.h"
 
 namespace {
 
@@ -89,8 +90,19 @@ void Line::CalculateLine() {
   for (int i = 0; i < n; ++i) CalculatePoint(i);
 }
 
+bool Line::IsPointOfBuiltLine(int i) const {
+  int n = PointsCount();
+  if (i < 0 || i >= n) return false;
+  // Vertices built for another number of points hold no pair for every point.
+  return verts_.empty() || verts_.size() == 2 * static_cast<std::size_t>(n);
+}
+
 void Line::CalculatePoint(int i) {
   if (verts_.empty()) return;
+  if (!IsPointOfBuiltLine(i)) {
+    engine::LogError("Line: no point {} among the {} built", i, verts_.size() / 2);
+    return;
+  }
   int n = PointsCount();
   auto p = [&](int k) { return points[static_cast<std::size_t>(k)].point; };
   auto vertex = [&](int k) -> glm::vec3& { return verts_[static_cast<std::size_t>(k)]; };
@@ -187,6 +199,11 @@ void Line::RefreshCollider() {
 
 void Line::RecalculateAroundPoint(int i) {
   int n = PointsCount();
+  if (!IsPointOfBuiltLine(i)) {
+    engine::LogError("Line: can't recalculate around point {} of a line built with {}", i,
+                     verts_.size() / 2);
+    return;
+  }
   if (i > 0) {
     CalculatePoint(i - 1);
   } else if (loops && n > 0) {

@@ -41,6 +41,7 @@ class Line : public engine::Component {
   void Init();
   void GenerateLine();
   // Recomputes one point and its neighbours, and applies the mesh without clearing it.
+  // An index outside the built line is refused with an error line, changing nothing.
   void RecalculateAroundPoint(int index);
 
   const std::vector<glm::vec3>& Vertices() const { return verts_; }
@@ -62,6 +63,7 @@ class Line : public engine::Component {
   void ApplyMesh(bool clearFirst);
   void RefreshCollider();
   glm::vec3 GetPointOfJoint(int index, bool forward) const;
+  bool IsPointOfBuiltLine(int index) const;
 
   engine::Handle<engine::MeshFilter> mf_;
   engine::Handle<engine::PolygonCollider> polyCollider_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -176,6 +177,39 @@ TEST(Preferences, KeepsTheDocumentedTable) {
   std::string bytes = ReadFile(dir.Path() / engine::Preferences::kFileName);
   EXPECT_NE(bytes.find("CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT)"), std::string::npos);
   EXPECT_EQ(bytes[18], 2) << "write-ahead log mode";
+}
+
+// Reading what is saved before the game decides to start must leave no trace: no folder,
+// no store, no log or index file beside it.
+TEST(Preferences, ReadingWhatIsSavedMakesAndChangesNoFile) {
+  TempDir dir;
+  auto files = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.Path())) {
+      names.push_back(entry.path().filename().string() + ":" + ReadFile(entry.path()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  EXPECT_TRUE(engine::Preferences::ReadSaved(dir.Path() / "none").empty());
+  EXPECT_FALSE(fs::exists(dir.Path() / "none"));
+  EXPECT_TRUE(engine::Preferences::ReadSaved(dir.Path()).empty());
+  EXPECT_TRUE(files().empty());
+
+  {
+    engine::Preferences prefs(dir.Path());
+    prefs.Set("saved", "1");
+  }
+  const auto closed = files();
+  EXPECT_EQ(engine::Preferences::ReadSaved(dir.Path()),
+            (engine::Preferences::Entries{{"saved", "1"}}));
+  EXPECT_EQ(files(), closed);
+
+  // While a game has the store open, what it has saved is read from its log.
+  engine::Preferences running(dir.Path());
+  running.Set("later", "2");
+  running.Flush();
+  EXPECT_EQ(engine::Preferences::ReadSaved(dir.Path()).count("later"), 1u);
 }
 
 }  // namespace

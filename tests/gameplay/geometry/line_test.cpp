@@ -10,6 +10,7 @@
 #include "engine/physics/polygon_collider.h"
 #include "gameplay/ball/play_fixture.h"
 #include "gameplay/geometry/line.h"
+#include "services/log_lines.h"
 
 namespace {
 
@@ -143,6 +144,34 @@ TEST_F(LineFixture, MovedPointIsRecomputedWithItsNeighboursOnly) {
   line.RecalculateAroundPoint(1);
   EXPECT_GT(line.Vertices()[3].y, 1.5f);  // the moved point's left corner went up with it
   EXPECT_EQ(line.Vertices()[6], lastBefore);
+}
+
+// A point index from outside the line, or from a point added after the line was
+// built, once wrote past the vertices; now it is refused and nothing moves.
+TEST_F(LineFixture, RecalculatingAroundAPointOutsideTheBuiltLineChangesNothing) {
+  struct Case {
+    const char* name;
+    bool loops;
+    int extraPoints;  // added to the points after the line was built
+    int index;
+  };
+  const Case cases[] = {
+      {"one past the last point", false, 0, 3},
+      {"one past the last point of a ring", true, 0, 3},
+      {"before the first point", false, 0, -1},
+      {"far beyond", true, 0, 1000},
+      {"a point added since the build", false, 1, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Line& line = MakeLine({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}}, 1, c.loops);
+    for (int i = 0; i < c.extraPoints; ++i) line.points.push_back({{4, 2, 0}});
+    const std::vector<glm::vec3> before = line.Vertices();
+    LogLines log;
+    line.RecalculateAroundPoint(c.index);
+    EXPECT_EQ(line.Vertices(), before);
+    EXPECT_EQ(log.CountStartingWith("Line: can't recalculate around point"), 1);
+  }
 }
 
 }  // namespace
