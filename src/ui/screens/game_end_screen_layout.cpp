@@ -48,11 +48,8 @@ void GameEndScreen::SetEndlessHUD(const LevelCommon& level) {
       ShowTime(*this, ScoreManager::CurrentTime());
       break;
     case GameType::Switching:
+    case GameType::ColorMatch:  // the ring's own score: its counted bounces on safe segments
       SetText(scoreText, figures::Plain(SwitchingLevel::Bounces()));
-      SetText(millisecondText, "");
-      break;
-    case GameType::ColorMatch:  // scored by the bounces that the run counted
-      SetText(scoreText, figures::Plain(ScoreManager::CurrentBounces()));
       SetText(millisecondText, "");
       break;
     default:

@@ -43,8 +43,13 @@ TEST(GameEndScreen, TheArenasShowTheirOwnFigure) {
   {
     RunScreens game("game_end_color_match");
     game.Play(&LevelCommon::LoadColorMatchMode);
+    auto& ring = dynamic_cast<SwitchingLevel&>(*LevelCommon::CurrentLevel());
+    for (int i = 0; i < 4; ++i) {
+      ring.BallBouncedOnSafeWall();
+      while (ring.inWallTransition()) game.Frames(1);
+    }
+    ScoreManager::BallBounced();  // a line bounce is no point of the ring's
     game.FirstLine();
-    for (int i = 0; i < 4; ++i) ScoreManager::BallBounced();
     game.EndRun(false);
     EXPECT_EQ(game.GameEnd().scoreText->GetText(), "4");
     EXPECT_EQ(game.GameEnd().millisecondText->GetText(), "");
