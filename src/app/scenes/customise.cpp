@@ -21,6 +21,7 @@ constexpr glm::vec2 kTileSize{116, 116};
 constexpr float kTileStep = 134;
 constexpr float kSelectedRing = 8;
 constexpr float kIconSize = 74;
+constexpr float kIconScale = 1.4f;  // the icon area's scale in its tile
 constexpr float kSwatchDot = 30;
 constexpr float kLockDisc = 40;
 constexpr float kCharacterRowY = -25;
@@ -98,12 +99,15 @@ engine::ui::Image& Swatch(engine::GameObject& parent, Place place, glm::vec2 siz
 
 // The ball as the canvas draws it: its body and its two eyes, facing up.
 engine::ui::RectTransform& MenuBall(engine::GameObject& face) {
-  auto& icon = Widget(face, "Icon", Centre(0, 0), glm::vec2(kIconSize), false);
-  Panel(icon.Object(), "Body", Centre(0, 0), glm::vec2(kIconSize * 0.8f), Role::g_player,
-        kIconSize * 0.4f);
+  // Scaled up so that a menu ball at its tile scale fills about half the tile; the area
+  // and the plain ball are drawn smaller by as much, so they show at kIconSize.
+  constexpr float kArea = kIconSize / kIconScale;
+  auto& icon = Widget(face, "Icon", Centre(0, 0), glm::vec2(kArea), false);
+  icon.GetTransform().SetLocalScale(glm::vec2(kIconScale));
+  Panel(icon.Object(), "Body", Centre(0, 0), glm::vec2(kArea * 0.8f), Role::g_player, kArea * 0.4f);
   for (float side : {-1.0f, 1.0f}) {
-    Panel(icon.Object(), "Eye", Centre(side * kIconSize * 0.14f, kIconSize * 0.08f),
-          {kIconSize * 0.11f, kIconSize * 0.19f}, Role::g_playerEye, kIconSize * 0.055f);
+    Panel(icon.Object(), "Eye", Centre(side * kArea * 0.14f, kArea * 0.08f),
+          {kArea * 0.11f, kArea * 0.19f}, Role::g_playerEye, kArea * 0.055f);
   }
   return icon;
 }

@@ -47,7 +47,13 @@ void CustomiseButton::InitCharacter(const DCharacter& row) {
   }
   for (const auto& plain : area->Object().Children()) plain->SetActive(false);
   engine::GameObject& made = GetWorld().Instantiate(*uiBall, &area->Object());
-  made.GetTransform().SetLocalScale(glm::vec2(area->Width() / kMenuBallWidth));
+  engine::Transform& transform = made.GetTransform();
+  transform.SetLocalScale(glm::vec2(kIconBallScale));
+  transform.SetLocalRotation(kIconBallTurn);
+  if (auto* rect = made.GetComponent<engine::ui::RectTransform>()) {
+    rect->SetOffsetMin(area->OffsetMin());
+    rect->SetOffsetMax(area->OffsetMax());
+  }
 }
 
 void CustomiseButton::InitTheme(const DTheme& row) {
