@@ -10,7 +10,6 @@
 #include "ui/screens/customise_screen.h"
 #include "ui/theming/ui_themed_element.h"
 #include "ui/widgets/shape_art.h"
-#include "ui/widgets/small_widgets.h"
 #include "ui/widgets/tweenable_element.h"
 
 namespace app {
@@ -138,9 +137,6 @@ engine::Template CustomiseTile() {
             ButtonParts parts =
                 Tile<CustomiseButton>(root, "Tile", Centre(0, 0), kTileSize, Role::ui_button, {});
             auto* tile = static_cast<CustomiseButton*>(parts.feel);
-            if (auto* sound = tile->Object().GetComponent<ButtonSoundElement>()) {
-              sound->soundID.clear();  // the tile sounds its own outcome
-            }
             engine::GameObject& face = parts.face->Object();
             tile->selectedBackground = ring.Object().GetHandle();
             tile->themePreviews.emplace_back(&Swatch(face, Centre(0, 0), kTileSize - 28.0f));

@@ -90,9 +90,9 @@ void CustomiseButton::OnClick() {
   CustomiseScreen* screen = CustomiseScreen::Instance();
   if (!screen || !screen->CanChangeCharacter()) return;
   bool isTheme = buttonType == CustomiseButtonType::Theme;
-  // An unlock sounds its own fanfare; a plain choice clicks.
-  bool unlockedBefore = Unlocked();
-  if (!unlockedBefore) {
+  // The tile clicks through its sound element like every button; a refusal and an
+  // unlock sound their own outcome over it.
+  if (!Unlocked()) {
     if (GameSettings::UnlockPoints() <= 0) {
       Data::AudioSet().UI_ButtonFail().PlayRandomSound();
       return;
@@ -104,8 +104,7 @@ void CustomiseButton::OnClick() {
     }
   }
   bool current = isTheme ? theme == &DTheme::Current() : character == &DCharacter::Current();
-  if (current) return;  // the choice stands: no sound, no refresh
-  if (unlockedBefore) Data::AudioSet().UI_Positive().PlayRandomSound();
+  if (current) return;  // the choice stands: no refresh
   if (isTheme) {
     screen->SetTheme(*theme);
   } else {

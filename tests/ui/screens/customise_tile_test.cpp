@@ -1,8 +1,18 @@
 // The customise tiles in the running game: each character tile shows its menu ball
-// leaning into the tile at its tile scale.
+// leaning into the tile at its tile scale, and every tap clicks like any button, with
+// a refusal or an unlock sounding over the click.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "content/d_audio_set.h"
+#include "content/d_character.h"
+#include "content/sheet_characters.h"
+#include "core/data.h"
+#include "core/game_settings.h"
 
 #include "engine/scene/game_object.h"
 #include "engine/widgets/rect_transform.h"
@@ -50,6 +60,37 @@ TEST_F(CustomiseTileTest, EveryCharacterTileLeansItsMenuBallIntoTheIconArea) {
       EXPECT_NEAR(rect->OffsetMax()[axis], area->OffsetMax()[axis], 1e-4f);
     }
   }
+}
+
+// The clip positions of the sound table's button rows.
+constexpr int kClick = 0;  // UI_Positive1
+constexpr int kFail = 2;   // UI_ButtonFail1
+constexpr int kUnlock = 3;
+
+TEST_F(CustomiseTileTest, EveryTapClicksAndARefusalOrAnUnlockSoundsOverTheClick) {
+  std::vector<int> heard;
+  DAudioSet::SetSoundOutput([&](int clip, float) { heard.push_back(clip); });
+  const struct {
+    const char* tile;
+    int points;
+    std::vector<int> sounds;  // in any order
+    const char* what;
+  } taps[] = {
+      {"Character1", 0, {kClick}, "the current character: the choice stands"},
+      {"Character2", 0, {kClick, kFail}, "locked, and no point to open it"},
+      {"Character2", 1, {kClick, kUnlock}, "locked, and a point opens it"},
+      {"Character1", 0, {kClick}, "an open character is chosen"},
+  };
+  for (const auto& tap : taps) {
+    GameSettings::SetUnlockPoints(tap.points);
+    heard.clear();
+    ASSERT_TRUE(player.Tap(tap.tile, kScreenSeconds)) << tap.what;
+    std::sort(heard.begin(), heard.end());
+    EXPECT_EQ(heard, tap.sounds) << tap.what;
+  }
+  EXPECT_EQ(&DCharacter::Current(), &Data::Characters().Item(0));
+  EXPECT_TRUE(GameSettings::CheckCharacterUnlocked(&Data::Characters().Item(1)));
+  DAudioSet::SetSoundOutput(nullptr);
 }
 
 }  // namespace
