@@ -14,6 +14,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/svg_texture.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/headless_platform.h"
 #include "engine/platform/json.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/trusted_clock.h"
@@ -67,6 +68,8 @@ std::unique_ptr<Game> Game::Start(Setup setup, std::string& error) {
   }
 
   game->offscreen_ = std::move(setup.offscreen);
+  auto* headless = dynamic_cast<engine::HeadlessPlatform*>(setup.platform.get());
+  if (headless && game->offscreen_) headless->SetGraphics(game->offscreen_->Graphics());
   bool drawing = setup.window || game->offscreen_;
   if (drawing) {
     game->renderer_ = engine::Renderer::Create(error);
