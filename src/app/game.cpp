@@ -23,6 +23,7 @@
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "services/server/korv_ad_server.h"
+#include "text/language_host.h"
 #include "text/sheet_share_text.h"
 
 namespace app {
@@ -94,6 +95,8 @@ std::unique_ptr<Game> Game::Start(Setup setup, std::string& error) {
   WireServices(config, setup.options);
   WireLevelToRunScreens();
   engine::Resources::SetRoot(GameFiles::AssetsDir());
+  // After a change of language the previous font goes, unless a label still shows it.
+  CurrentLanguageHost().releaseUnusedAssets = &engine::Resources::UnloadUnused;
   engine::Resources::SetLoader<engine::SvgTexture>(
       [](const std::string& root, const std::string& path) -> std::shared_ptr<engine::SvgTexture> {
         std::string error;

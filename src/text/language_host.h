@@ -1,6 +1,6 @@
 // What the language service asks of the engine and the tables: the device's language, the
 // font resources, upper case and the copy table. All but the release of unused assets are
-// bound from the start; tests bind their own.
+// bound from the start, and the game binds that one; tests bind their own.
 #pragma once
 
 #include <functional>
