@@ -17,6 +17,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/svg_texture.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/headless_platform.h"
 #include "engine/platform/json.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/trusted_clock.h"
@@ -25,6 +26,7 @@
 #include "engine/scene/log.h"
 #include "engine/scene/resources.h"
 #include "services/server/korv_ad_server.h"
+#include "text/language_host.h"
 #include "text/sheet_share_text.h"
 
 namespace app {
@@ -97,6 +99,8 @@ std::unique_ptr<Game> Game::Start(Setup setup, std::string& error) {
   if (!game->dataFolder_) return nullptr;
 
   game->offscreen_ = std::move(setup.offscreen);
+  auto* headless = dynamic_cast<engine::HeadlessPlatform*>(setup.platform.get());
+  if (headless && game->offscreen_) headless->SetGraphics(game->offscreen_->Graphics());
   bool drawing = setup.window || game->offscreen_;
   if (drawing) {
     game->renderer_ = engine::Renderer::Create(error);
@@ -121,6 +125,8 @@ std::unique_ptr<Game> Game::Start(Setup setup, std::string& error) {
   WireServices(config, setup.options);
   WireLevelToRunScreens();
   engine::Resources::SetRoot(GameFiles::AssetsDir());
+  // After a change of language the previous font goes, unless a label still shows it.
+  CurrentLanguageHost().releaseUnusedAssets = &engine::Resources::UnloadUnused;
   engine::Resources::SetLoader<engine::SvgTexture>(
       [](const std::string& root, const std::string& path) -> std::shared_ptr<engine::SvgTexture> {
         std::string error;

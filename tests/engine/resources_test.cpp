@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/service_store.h"
@@ -31,6 +32,25 @@ TEST(Resources, EachPathLoadsOnceAndUnusedOnesCanBeLetGo) {
   EXPECT_EQ(engine::Resources::LoadedCount(), 2u);
   engine::Resources::UnloadUnused();  // only the font is still held
   EXPECT_EQ(engine::Resources::LoadedCount(), 1u);
+}
+
+TEST(Resources, AResourceMadeByItsCallerIsSharedAndLetGoTheSameWay) {
+  engine::ScopedServiceStore store;
+  int made = 0;
+  auto make = [&] {
+    ++made;
+    return std::make_shared<Note>(Note{"face"});
+  };
+  std::weak_ptr<Note> kept = engine::Resources::Load<Note>("Fonts/face#ja", make);
+  EXPECT_FALSE(kept.expired()) << "the cache holds it";
+  auto shown = engine::Resources::Load<Note>("Fonts/face#ja", make);
+  EXPECT_EQ(shown, kept.lock());
+  EXPECT_EQ(made, 1);
+  engine::Resources::UnloadUnused();
+  EXPECT_FALSE(kept.expired()) << "still shown";
+  shown.reset();
+  engine::Resources::UnloadUnused();
+  EXPECT_TRUE(kept.expired());
 }
 
 }  // namespace

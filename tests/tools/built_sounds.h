@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/audio_clip_files.h"
 #include "content/audio_rows.h"
 #include "engine/audio/wav_file.h"
 #include "sound_files.h"
@@ -26,6 +27,7 @@ struct Row {
   float volume;  // what the game plays it at
 };
 
+// The rows whose file holds a clip; rows that name an earlier row's clip have none.
 inline std::vector<Row> TableRows() {
   struct Entry {
     std::string_view id;
@@ -35,8 +37,10 @@ inline std::vector<Row> TableRows() {
   constexpr Entry kEntries[] = {QUIBBLY_AUDIO_ROWS(BUILT_SOUNDS_ROW)};
 #undef BUILT_SOUNDS_ROW
   std::vector<Row> rows;
-  for (std::size_t i = 0; i < std::size(kEntries); ++i)
-    rows.push_back({int(i), kEntries[i].id, kEntries[i].volume});
+  for (std::size_t i = 0; i < std::size(kEntries); ++i) {
+    if (audio_clips::FileRowOf(int(i)) == int(i))
+      rows.push_back({int(i), kEntries[i].id, kEntries[i].volume});
+  }
   return rows;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "built_sounds.h"
+#include "content/audio_clip_files.h"
 #include "sound_recipes.h"
 #include "sound_render.h"
 
@@ -49,7 +50,8 @@ std::string FamilyOf(std::string_view id) {
 
 TEST(SynthSounds, EveryRowOfTheSoundTableHasAMonoFileTheGameCanRead) {
   const std::vector<Row> rows = TableRows();
-  ASSERT_EQ(rows.size(), 185u);
+  ASSERT_EQ(rows.size(), 184u) << "185 rows, two of them one clip";
+  EXPECT_EQ(rows.size(), synth::SoundRecipes().size());
   EXPECT_EQ(synth::SoundFileName(4, "Bounce1"), "004_Bounce1.wav");
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.id));
@@ -118,8 +120,9 @@ TEST(SynthSounds, NoTwoAreTheSame) {
 // The files are what the synthesiser makes now, sample for sample, and it makes the
 // same samples every time: a build that is not repeatable, or stale files, fail here.
 TEST(SynthSounds, TheBuiltFilesAreWhatTheRecipesMakeEveryTime) {
-  for (int position : {0, 4, 41, 115, 150, 182}) {
-    const synth::SoundRecipe& recipe = synth::SoundRecipes()[std::size_t(position)];
+  for (std::size_t at : {0, 3, 40, 114, 149, 181}) {
+    const synth::SoundRecipe& recipe = synth::SoundRecipes()[at];
+    const int position = audio_clips::PositionOf(recipe.id);
     SCOPED_TRACE(recipe.id);
     const auto first = synth::RenderSound(recipe, std::uint32_t(position + 1));
     EXPECT_EQ(first, synth::RenderSound(recipe, std::uint32_t(position + 1)));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "built_sounds.h"
+#include "content/audio_clip_files.h"
 #include "dsp.h"
 #include "sound_recipes.h"
 
@@ -59,11 +60,10 @@ bool IsLineBounce(synth::Voice v) {
 TEST(SynthTuning, EveryLineBounceSoundsItsNoteInTheKeyOfTheMusic) {
   const auto recipes = synth::SoundRecipes();
   int checked = 0;
-  for (std::size_t position = 0; position < recipes.size(); ++position) {
-    const synth::SoundRecipe& recipe = recipes[position];
+  for (const synth::SoundRecipe& recipe : recipes) {
     if (!IsLineBounce(recipe.voice)) continue;
     SCOPED_TRACE(std::string(recipe.id) + " " + recipe.note);
-    const auto sound = built_sounds::LoadRow({int(position), recipe.id});
+    const auto sound = built_sounds::LoadRow({audio_clips::PositionOf(recipe.id), recipe.id});
     ASSERT_GT(sound.samples.size(), kSettledSample + kWindow + 400);
     const double expected = synth::NoteHz(recipe.note);
     EXPECT_TRUE(InGMajor(expected));

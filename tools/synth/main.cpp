@@ -3,11 +3,13 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <set>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
-#include "content/audio_rows.h"
+#include "content/audio_clip_files.h"
 #include "music.h"
 #include "sound_files.h"
 #include "sound_recipes.h"
@@ -16,35 +18,56 @@
 
 namespace {
 
-#define QUIBBLY_SYNTH_ROW_ID(getter, clip, volume) #getter,
-constexpr std::string_view kTableIds[] = {QUIBBLY_AUDIO_ROWS(QUIBBLY_SYNTH_ROW_ID)};
-#undef QUIBBLY_SYNTH_ROW_ID
+// The rows whose file holds a clip, in the table's order; the others share a file.
+std::vector<int> FileRows() {
+  std::vector<int> rows;
+  for (int i = 0; i < audio_clips::kRowCount; ++i) {
+    if (audio_clips::FileRowOf(i) == i) rows.push_back(i);
+  }
+  return rows;
+}
 
-// Every row of the sound table has its recipe, in the table's order.
-bool RecipesMatchTheTable() {
+// Every clip of the sound table has its recipe, in the table's order.
+bool RecipesMatchTheTable(const std::vector<int>& rows) {
   const auto recipes = synth::SoundRecipes();
-  if (recipes.size() != std::size(kTableIds)) {
+  if (recipes.size() != rows.size()) {
     std::fprintf(stderr, "quibbly-synth: %zu recipes for %zu sounds\n", recipes.size(),
-                 std::size(kTableIds));
+                 rows.size());
     return false;
   }
   for (std::size_t i = 0; i < recipes.size(); ++i) {
-    if (recipes[i].id != kTableIds[i]) {
+    const std::string_view id = audio_clips::kRowClips[rows[i]].id;
+    if (recipes[i].id != id) {
       std::fprintf(stderr, "quibbly-synth: recipe %zu is %s, the table has %s\n", i, recipes[i].id,
-                   std::string(kTableIds[i]).c_str());
+                   std::string(id).c_str());
       return false;
     }
   }
   return true;
 }
 
-// Job 0 is the music, the longest, so it starts first; job i is sound i - 1.
-bool RunJob(std::size_t job, const std::filesystem::path& folder) {
+// Job 0 is the music, the longest, so it starts first; job i is recipe i - 1.
+bool RunJob(std::size_t job, const std::vector<int>& rows, const std::filesystem::path& folder) {
   if (job == 0) return synth::WriteWav(folder / synth::kMusicFile, synth::RenderMusic());
-  const int position = int(job - 1);
+  const int position = rows[job - 1];
   const synth::SoundRecipe& recipe = synth::SoundRecipes()[job - 1];
   const auto samples = synth::RenderSound(recipe, std::uint32_t(position + 1));
   return synth::WriteWav(folder / synth::SoundFileName(position, recipe.id), samples);
+}
+
+// Sounds of an earlier table go, so that the folder holds only what the game plays.
+void RemoveOthers(const std::vector<int>& rows, const std::filesystem::path& folder) {
+  std::set<std::string> made{synth::kMusicFile};
+  for (int position : rows) {
+    made.insert(synth::SoundFileName(position, audio_clips::kRowClips[position].id));
+  }
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::filesystem::path& path = entry.path();
+    if (path.extension() == ".wav" && !made.contains(path.filename().string())) {
+      std::filesystem::remove(path, error);
+    }
+  }
 }
 
 }  // namespace
@@ -54,7 +77,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: quibbly-synth OUTPUT_DIR\n");
     return 2;
   }
-  if (!RecipesMatchTheTable()) return 1;
+  const std::vector<int> rows = FileRows();
+  if (!RecipesMatchTheTable(rows)) return 1;
   const std::filesystem::path folder = argv[1];
   std::error_code error;
   std::filesystem::create_directories(folder, error);
@@ -69,11 +93,12 @@ int main(int argc, char** argv) {
   for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i) {
     workers.emplace_back([&] {
       for (std::size_t job = next++; job < jobs; job = next++) {
-        if (!RunJob(job, folder)) failed = true;
+        if (!RunJob(job, rows, folder)) failed = true;
       }
     });
   }
   workers.clear();
+  RemoveOthers(rows, folder);
   if (failed) std::fprintf(stderr, "quibbly-synth: could not write every file into %s\n", argv[1]);
   return failed ? 1 : 0;
 }

@@ -10,7 +10,6 @@ using V = Voice;
 constexpr SoundRecipe kRecipes[] = {
     {"UI_Positive1", V::Blip, "E6", "0", 0.00f, 0.15f, 0.50f, 5.0f, 0.00f},
     {"UI_Negative1", V::Blip, "B5", "0", 0.00f, 0.15f, 0.30f, -5.0f, 0.00f},
-    {"UI_ButtonFail1", V::Buzz, "D3", "0 -1", 0.11f, 0.35f, 0.40f, -1.0f, 0.00f},
     {"UI_Unlock1", V::Sparkle, "G5", "0 4 7 12 16 19", 0.06f, 1.20f, 0.80f, 0.0f, 0.35f},
     {"Bounce1", V::Marimba, "A4", "0", 0.00f, 0.60f, 0.60f, 0.0f, 0.00f},
     {"Bounce2", V::Marimba, "A5", "0", 0.00f, 0.60f, 0.60f, 0.0f, 0.00f},

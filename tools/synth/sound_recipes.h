@@ -1,7 +1,7 @@
-// The recipe of every sound effect: one row per row of the game's sound table, in the
-// same order. A row names a voice, a note of the game's key (G major; the line bounces
-// keep to its pentatonic notes and their neighbours, so that any run of bounces makes
-// a tune over the music) and a few values that shape it.
+// The recipe of every sound effect: one row per clip of the game's sound table, in the
+// table's order (rows that share a clip share its recipe). A row names a voice, a note of the
+// game's key (G major; the line bounces keep to its pentatonic notes and their neighbours, so that
+// any run of bounces makes a tune over the music) and a few values that shape it.
 #pragma once
 
 #include <span>

@@ -10,7 +10,6 @@
 #include "ui/screens/customise_screen.h"
 #include "ui/theming/ui_themed_element.h"
 #include "ui/widgets/shape_art.h"
-#include "ui/widgets/small_widgets.h"
 #include "ui/widgets/tweenable_element.h"
 
 namespace app {
@@ -21,6 +20,7 @@ constexpr glm::vec2 kTileSize{116, 116};
 constexpr float kTileStep = 134;
 constexpr float kSelectedRing = 8;
 constexpr float kIconSize = 74;
+constexpr float kIconScale = 1.4f;  // the icon area's scale in its tile
 constexpr float kSwatchDot = 30;
 constexpr float kLockDisc = 40;
 constexpr float kCharacterRowY = -25;
@@ -98,12 +98,15 @@ engine::ui::Image& Swatch(engine::GameObject& parent, Place place, glm::vec2 siz
 
 // The ball as the canvas draws it: its body and its two eyes, facing up.
 engine::ui::RectTransform& MenuBall(engine::GameObject& face) {
-  auto& icon = Widget(face, "Icon", Centre(0, 0), glm::vec2(kIconSize), false);
-  Panel(icon.Object(), "Body", Centre(0, 0), glm::vec2(kIconSize * 0.8f), Role::g_player,
-        kIconSize * 0.4f);
+  // Scaled up so that a menu ball at its tile scale fills about half the tile; the area
+  // and the plain ball are drawn smaller by as much, so they show at kIconSize.
+  constexpr float kArea = kIconSize / kIconScale;
+  auto& icon = Widget(face, "Icon", Centre(0, 0), glm::vec2(kArea), false);
+  icon.GetTransform().SetLocalScale(glm::vec2(kIconScale));
+  Panel(icon.Object(), "Body", Centre(0, 0), glm::vec2(kArea * 0.8f), Role::g_player, kArea * 0.4f);
   for (float side : {-1.0f, 1.0f}) {
-    Panel(icon.Object(), "Eye", Centre(side * kIconSize * 0.14f, kIconSize * 0.08f),
-          {kIconSize * 0.11f, kIconSize * 0.19f}, Role::g_playerEye, kIconSize * 0.055f);
+    Panel(icon.Object(), "Eye", Centre(side * kArea * 0.14f, kArea * 0.08f),
+          {kArea * 0.11f, kArea * 0.19f}, Role::g_playerEye, kArea * 0.055f);
   }
   return icon;
 }
@@ -134,9 +137,6 @@ engine::Template CustomiseTile() {
             ButtonParts parts =
                 Tile<CustomiseButton>(root, "Tile", Centre(0, 0), kTileSize, Role::ui_button, {});
             auto* tile = static_cast<CustomiseButton*>(parts.feel);
-            if (auto* sound = tile->Object().GetComponent<ButtonSoundElement>()) {
-              sound->soundID.clear();  // the tile sounds its own outcome
-            }
             engine::GameObject& face = parts.face->Object();
             tile->selectedBackground = ring.Object().GetHandle();
             tile->themePreviews.emplace_back(&Swatch(face, Centre(0, 0), kTileSize - 28.0f));

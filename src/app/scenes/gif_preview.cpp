@@ -114,6 +114,9 @@ engine::GameObject& SwitchPart(engine::GameObject& parent, const std::string& na
 engine::GameObject& BuildPreview(engine::GameObject& holder, PreviewOf screen) {
   return Make(holder, "GifPreview", [&](engine::GameObject& object) {
     Stretch(object.AddComponent<engine::ui::RectTransform>());
+    // The clip slides into its frame as the screen's contents do; the frame itself
+    // grows and fades with the screen.
+    object.AddComponent<TweenableElement>().tweenPosition.isUsed = true;
     auto& preview = object.AddComponent<GifPreview>();
     Slot(screen) = engine::Handle<GifPreview>(&preview);
     Widget(object, "Clip", Centre(0, 0), {0, 0}, false, [&](engine::GameObject& clip) {
@@ -199,6 +202,11 @@ void GifPreviewPanel(engine::GameObject& parent, PreviewOf screen, Place place, 
            auto& initializer = object.AddComponent<GifPreviewInitializer>();
            initializer.preview = [screen](engine::GameObject& holder) -> engine::GameObject& {
              return BuildPreview(holder, screen);
+           };
+           initializer.initialisePositionTween = [](engine::GameObject& panel) {
+             auto* tween = panel.GetComponent<TweenableElement>();
+             auto* rect = panel.GetComponent<engine::ui::RectTransform>();
+             if (tween && rect) tween->tweenPosition.Init(rect);
            };
            initializer.frame = &frame;
          });

@@ -4,6 +4,7 @@
 
 #include "app/templates/arena_templates.h"
 #include "app/templates/level_templates.h"
+#include "content/audio_clip_files.h"
 #include "content/d_audio_set.h"
 #include "content/sheet_audio.h"
 #include "core/assets.h"
@@ -16,8 +17,8 @@
 namespace app {
 
 std::string SoundFilePath(int index) {
-  return fmt::format("{}/{:03}_{}.wav", GameFiles::SoundsDir(), index,
-                     Data::Audio().Item(index).id);
+  const int file = audio_clips::FileRowOf(index);
+  return fmt::format("{}/{:03}_{}.wav", GameFiles::SoundsDir(), file, Data::Audio().Item(file).id);
 }
 
 bool LoadMainSceneAssets(Assets& assets, std::string& error) {
@@ -30,6 +31,12 @@ bool LoadMainSceneAssets(Assets& assets, std::string& error) {
   // The sound device makes room for each effect now rather than when it is first heard.
   engine::AudioDevice* device = engine::AudioDevice::Current();
   for (int i = 0; i < Data::Audio().Length(); ++i) {
+    // Rows that name one clip hold that one clip.
+    const int file = audio_clips::FileRowOf(i);
+    if (file != i) {
+      assets.sfx.push_back(assets.sfx[static_cast<size_t>(file)]);
+      continue;
+    }
     assets.sfx.push_back(engine::AudioClip::Load(SoundFilePath(i)));
     if (device && assets.sfx.back()) device->MakeRoomFor(*assets.sfx.back());
   }

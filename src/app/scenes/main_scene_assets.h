@@ -12,7 +12,8 @@ namespace app {
 // False, with a line in `error`, when a level or piece file is broken.
 bool LoadMainSceneAssets(Assets& assets, std::string& error);
 
-// The synthesised sound of row `index` of the sounds table.
+// The synthesised sound of row `index` of the sounds table: the file of the first row
+// that names its clip.
 std::string SoundFilePath(int index);
 
 }  // namespace app

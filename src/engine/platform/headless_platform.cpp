@@ -1,5 +1,6 @@
 #include "engine/platform/headless_platform.h"
 
+#include "engine/platform/host_system.h"
 #include "engine/scene/log.h"
 
 namespace engine {
@@ -19,12 +20,19 @@ void HeadlessPlatform::PollEvents(std::vector<InputEvent>& out) {
 
 DeviceInfo HeadlessPlatform::Device() const {
   DeviceInfo info;
-  info.operatingSystem = "Headless";
-  info.model = "Headless";
-  info.graphicsVendor = "None";
-  info.graphicsName = "None";
-  info.graphicsVersion = "None";
-  info.graphicsType = "Null";
+  info.operatingSystem = OperatingSystemWithVersion();
+  info.model = DeviceModel();
+  if (graphics_) {
+    info.graphicsVendor = graphics_->vendor;
+    info.graphicsName = graphics_->renderer;
+    info.graphicsVersion = graphics_->version;
+    info.graphicsType = "OpenGLES3";
+  } else {
+    info.graphicsVendor = "None";
+    info.graphicsName = "None";
+    info.graphicsVersion = "None";
+    info.graphicsType = "Null";
+  }
   info.memoryMegabytes = 4096;
   info.processorCount = 8;
   return info;

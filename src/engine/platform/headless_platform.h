@@ -39,6 +39,9 @@ class HeadlessPlatform : public Platform {
   void SetWallClock(std::int64_t micros, int utcOffsetMinutes);
   void SetSystemLanguage(std::string language) { language_ = std::move(language); }
   void SetBootId(std::string id) { bootId_ = std::move(id); }
+  // The driver of an offscreen window the run draws into; without one the device has
+  // no graphics to tell of.
+  void SetGraphics(GraphicsDriver graphics) { graphics_ = std::move(graphics); }
   // Links that the game asked to open, in order; none are opened.
   const std::vector<std::string>& OpenedLinks() const { return links_; }
 
@@ -51,6 +54,7 @@ class HeadlessPlatform : public Platform {
   int utcOffsetMinutes_ = 0;
   std::string language_;
   std::string bootId_ = "headless";
+  std::optional<GraphicsDriver> graphics_;
   std::vector<std::string> links_;
 };
 

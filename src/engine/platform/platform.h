@@ -12,6 +12,14 @@
 
 namespace engine {
 
+// What the graphics driver says of itself ("Mesa", "llvmpipe (LLVM 15.0.6, 256 bits)",
+// "OpenGL ES 3.2 Mesa 22.3.6").
+struct GraphicsDriver {
+  std::string vendor;
+  std::string renderer;
+  std::string version;
+};
+
 struct DeviceInfo {
   std::string operatingSystem;
   std::string model;

@@ -6,6 +6,7 @@
 
 #include <thread>
 
+#include "engine/platform/host_system.h"
 #include "engine/scene/log.h"
 
 extern char** environ;
@@ -137,13 +138,14 @@ void SdlPlatform::PollEvents(std::vector<InputEvent>& out) {
 
 DeviceInfo SdlPlatform::Device() const {
   DeviceInfo info;
-  info.operatingSystem = SDL_GetPlatform();
-  info.model = "Desktop";
+  info.operatingSystem = OperatingSystemWithVersion();
+  info.model = DeviceModel();
   info.memoryMegabytes = SDL_GetSystemRAM();
   info.processorCount = SDL_GetCPUCount();
-  info.graphicsVendor = "OpenGL ES";
-  info.graphicsName = window_->DriverName();
-  info.graphicsVersion = "3.0";
+  const GraphicsDriver& graphics = window_->Graphics();
+  info.graphicsVendor = graphics.vendor;
+  info.graphicsName = graphics.renderer;
+  info.graphicsVersion = graphics.version;
   info.graphicsType = "OpenGLES3";
   return info;
 }

@@ -46,6 +46,11 @@ void RequestGlesContext() {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
 }
 
+std::string GlString(GLenum name) {
+  const auto* text = reinterpret_cast<const char*>(glGetString(name));
+  return text ? text : "";
+}
+
 }  // namespace
 
 struct Window::Handles {
@@ -96,13 +101,16 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   // Adaptive vsync first, then plain; pacing in Present() covers drivers with neither.
   if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   if (!options.vsync) SDL_GL_SetSwapInterval(0);
+  GraphicsDriver graphics{GlString(GL_VENDOR), GlString(GL_RENDERER), version};
   LogInfo("Window {}x{} on {}: {}", options.size.x, options.size.y, SDL_GetCurrentVideoDriver(),
-          reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-  return std::unique_ptr<Window>(new Window(std::move(handles), options.paceFrames));
+          graphics.renderer);
+  return std::unique_ptr<Window>(
+      new Window(std::move(handles), options.paceFrames, std::move(graphics)));
 }
 
-Window::Window(std::unique_ptr<Handles> handles, bool paceFrames)
+Window::Window(std::unique_ptr<Handles> handles, bool paceFrames, GraphicsDriver graphics)
     : handles_(std::move(handles)),
+      graphics_(std::move(graphics)),
       paceFrames_(paceFrames),
       lastPresentSeconds_(NowSeconds()),
       lastShownSeconds_(lastPresentSeconds_),

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/platform.h"
+
 namespace engine {
 
 struct WindowOptions {
@@ -48,12 +50,15 @@ class Window {
   void SetIcon(const std::uint8_t* rgba, glm::ivec2 size);
   // The video driver in use ("x11", "wayland", "offscreen", ...).
   std::string DriverName() const;
+  // The driver of the window's OpenGL ES context, as it answered when the window opened.
+  const GraphicsDriver& Graphics() const { return graphics_; }
 
  private:
   struct Handles;
-  explicit Window(std::unique_ptr<Handles> handles, bool paceFrames);
+  explicit Window(std::unique_ptr<Handles> handles, bool paceFrames, GraphicsDriver graphics);
 
   std::unique_ptr<Handles> handles_;
+  GraphicsDriver graphics_;
   bool paceFrames_;
   double lastPresentSeconds_ = 0.0;
   double lastShownSeconds_ = 0.0;

@@ -24,6 +24,16 @@ std::shared_ptr<void> Resources::LoadAny(std::type_index type, std::string_view 
   return resource;
 }
 
+std::shared_ptr<void> Resources::LoadAny(std::type_index type, std::string_view path,
+                                         const std::function<std::shared_ptr<void>()>& load) {
+  State& state = Store();
+  auto key = std::make_pair(type, std::string(path));
+  if (auto found = state.loaded.find(key); found != state.loaded.end()) return found->second;
+  std::shared_ptr<void> resource = load();
+  if (resource) state.loaded.emplace(std::move(key), resource);
+  return resource;
+}
+
 void Resources::UnloadUnused() {
   std::erase_if(Store().loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
 }

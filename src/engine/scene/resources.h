@@ -38,6 +38,15 @@ class Resources {
     return std::static_pointer_cast<T>(LoadAny(std::type_index(typeid(T)), path));
   }
 
+  // The same for a resource that no registered loader makes: `load` makes it when the
+  // path is not held yet.
+  template <typename T>
+  static std::shared_ptr<T> Load(std::string_view path,
+                                 const std::function<std::shared_ptr<T>()>& load) {
+    return std::static_pointer_cast<T>(
+        LoadAny(std::type_index(typeid(T)), path, [&] { return std::shared_ptr<void>(load()); }));
+  }
+
   // Forgets every resource that only this cache still holds.
   static void UnloadUnused();
   static std::size_t LoadedCount();
@@ -52,6 +61,8 @@ class Resources {
   };
   static State& Store();
   static std::shared_ptr<void> LoadAny(std::type_index type, std::string_view path);
+  static std::shared_ptr<void> LoadAny(std::type_index type, std::string_view path,
+                                       const std::function<std::shared_ptr<void>()>& load);
 };
 
 }  // namespace engine

@@ -47,7 +47,13 @@ void CustomiseButton::InitCharacter(const DCharacter& row) {
   }
   for (const auto& plain : area->Object().Children()) plain->SetActive(false);
   engine::GameObject& made = GetWorld().Instantiate(*uiBall, &area->Object());
-  made.GetTransform().SetLocalScale(glm::vec2(area->Width() / kMenuBallWidth));
+  engine::Transform& transform = made.GetTransform();
+  transform.SetLocalScale(glm::vec2(kIconBallScale));
+  transform.SetLocalRotation(kIconBallTurn);
+  if (auto* rect = made.GetComponent<engine::ui::RectTransform>()) {
+    rect->SetOffsetMin(area->OffsetMin());
+    rect->SetOffsetMax(area->OffsetMax());
+  }
 }
 
 void CustomiseButton::InitTheme(const DTheme& row) {
@@ -84,9 +90,9 @@ void CustomiseButton::OnClick() {
   CustomiseScreen* screen = CustomiseScreen::Instance();
   if (!screen || !screen->CanChangeCharacter()) return;
   bool isTheme = buttonType == CustomiseButtonType::Theme;
-  // An unlock sounds its own fanfare; a plain choice clicks.
-  bool unlockedBefore = Unlocked();
-  if (!unlockedBefore) {
+  // The tile clicks through its sound element like every button; a refusal and an
+  // unlock sound their own outcome over it.
+  if (!Unlocked()) {
     if (GameSettings::UnlockPoints() <= 0) {
       Data::AudioSet().UI_ButtonFail().PlayRandomSound();
       return;
@@ -98,8 +104,7 @@ void CustomiseButton::OnClick() {
     }
   }
   bool current = isTheme ? theme == &DTheme::Current() : character == &DCharacter::Current();
-  if (current) return;  // the choice stands: no sound, no refresh
-  if (unlockedBefore) Data::AudioSet().UI_Positive().PlayRandomSound();
+  if (current) return;  // the choice stands: no refresh
   if (isTheme) {
     screen->SetTheme(*theme);
   } else {

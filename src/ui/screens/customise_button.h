@@ -22,8 +22,10 @@ enum class CustomiseButtonType { Character = 0, Theme = 1 };
 
 class CustomiseButton : public TweenButton {
  public:
-  static constexpr float kIconBallTurn = -45;   // degrees
-  static constexpr float kMenuBallWidth = 150;  // a menu ball's reach at scale 1, wings and all
+  // The menu ball leans into its tile, drawn at a third of its size or so; the tile's
+  // icon area is scaled so that this reads well.
+  static constexpr float kIconBallTurn = -45;     // degrees
+  static constexpr float kIconBallScale = 0.35f;  // of the menu ball's own size
 
   CustomiseButtonType buttonType = CustomiseButtonType::Character;
   bool locked = false;

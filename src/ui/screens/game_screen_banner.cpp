@@ -68,9 +68,9 @@ void GameScreen::ShowBestScore() {
     SetText(yourBestTimeMSText, "");
     SetText(yourBestScoreText, std::move(score));
   };
+  // The best distance is rounded down before it is grouped.
   const auto showDistance = [&](float best) {
-    showScore(
-        figures::Grouped(static_cast<std::int64_t>(std::floor(best * figures::kDistanceShown))));
+    showScore(figures::Grouped(figures::Rounded(std::floor(best * figures::kDistanceShown))));
   };
   const auto title = [this](const DTranslation& row) {
     SetText(bestScoreTitle, figures::UpperCopy(row));

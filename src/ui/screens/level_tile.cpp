@@ -6,7 +6,6 @@
 #include "core/game_settings.h"
 #include "core/score_manager.h"
 #include "core/string_helpers.h"
-#include "engine/platform/locale.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
@@ -17,6 +16,7 @@
 #include "text/language_host.h"
 #include "text/translation.h"
 #include "ui/framework/ui_screen_manager.h"
+#include "ui/screens/game_screen_figures.h"
 #include "ui/screens/level_select_screen.h"
 
 namespace {
@@ -27,10 +27,6 @@ glm::vec4 ThemeColour(Role role) { return DTheme::Current().GetColorForTheme(rol
 
 void SetText(const engine::Handle<engine::ui::Text>& text, std::string value) {
   if (engine::ui::Text* label = text.Get()) label->SetText(std::move(value));
-}
-
-std::string Grouped(long long value) {
-  return engine::FormatNumber(value, "#,##0", engine::SystemCulture());
 }
 
 // Pieces in a hand-made level, read by building its template where nothing
@@ -325,7 +321,8 @@ void CommunityLevelButton::SetLocked() {
   CommunityUnlockRule rule = CommunityRuleOf(communityLevel->unlockType);
   const DTranslation* name = rule.known ? FindCopyRow(rule.copyKey) : nullptr;
   SetText(unlockTypeText, name ? name->copy() : std::string("ERROR: Something went wrong"));
-  SetText(unlockProgressText, Grouped(rule.total) + "/" + Grouped(communityLevel->unlockCost));
+  SetText(unlockProgressText,
+          figures::Grouped(rule.total) + "/" + figures::Grouped(communityLevel->unlockCost));
   if (engine::ui::Image* bar = unlockProgressBar.Get()) {
     bar->SetFillAmount(communityLevel->unlockCost > 0
                            ? static_cast<float>(rule.total) /

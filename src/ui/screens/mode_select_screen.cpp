@@ -11,7 +11,6 @@
 #include "core/game_settings.h"
 #include "core/score_manager.h"
 #include "core/string_helpers.h"
-#include "engine/platform/locale.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
@@ -24,6 +23,7 @@
 #include "text/language_host.h"
 #include "text/translation.h"
 #include "ui/framework/ui_screen_manager.h"
+#include "ui/screens/game_screen_figures.h"
 
 namespace {
 
@@ -44,14 +44,10 @@ void PlayIfLoaded(const LevelCommon* level) {
   if (level) UIScreenManager::SwitchScreen(UIMenus::Game, kTransition);
 }
 
-std::string Grouped(long long value) {
-  return engine::FormatNumber(value, "#,##0", engine::SystemCulture());
-}
-
 std::string Progress(int done, int of) { return std::to_string(done) + "/" + std::to_string(of); }
 
 std::string DistanceText(float pieces) {
-  return Grouped(static_cast<long long>(std::floor(pieces * kDistanceScale)));
+  return figures::Grouped(figures::Rounded(std::floor(pieces * kDistanceScale)));
 }
 
 // The copy row named by a difficulty, in the current language, upper-cased.
@@ -90,7 +86,7 @@ void ModeSelectScreen::ScreenOpening() {
 
 void ModeSelectScreen::FillFixedTiles() {
   SetText(levelsCompleteText,
-          std::to_string(levelsComplete) + "/" + Grouped(Data::SetLevels().Length()));
+          std::to_string(levelsComplete) + "/" + figures::Grouped(Data::SetLevels().Length()));
   SetText(levelPerfectText, std::to_string(perfectLevels));
   SetText(marathonLockedText, Progress(levelsComplete, GameSettings::LevelsToUnlockMarathon()));
   SetText(dailyLockedText, Progress(levelsComplete, GameSettings::LevelsToUnlockDaily()));

@@ -8,33 +8,16 @@
 #include "core/data.h"
 #include "core/game_settings.h"
 #include "core/score_manager.h"
-#include "engine/platform/locale.h"
 #include "engine/scene/handle.h"
 #include "services/analytics/sheet_analytics.h"
 #include "services/games/play_services_manager.h"
 #include "services/server/korv_ad_server.h"
 #include "text/language_host.h"
 #include "text/sheet_copy.h"
+#include "ui/screens/game_screen_figures.h"
 #include "ui/widgets/ui_text.h"
 
 namespace {
-
-constexpr const char* kTotalFormat = "###,##0";
-constexpr const char* kFigureFormat = "#,##0";
-
-std::string Grouped(std::int64_t value, const char* pattern) {
-  return engine::FormatNumber(value, pattern, engine::SystemCulture());
-}
-
-// The whole part of a distance figure. The community total comes from the server and may be
-// far larger than a figure holds: it then stands at the largest.
-std::int64_t WholeFigure(double shown) {
-  constexpr double kPastLargest = 9223372036854775808.0;  // 2^63, exactly a double
-  if (std::isnan(shown)) return 0;
-  if (shown >= kPastLargest) return std::numeric_limits<std::int64_t>::max();
-  if (shown < -kPastLargest) return std::numeric_limits<std::int64_t>::min();
-  return static_cast<std::int64_t>(shown);
-}
 
 void Show(const engine::Handle<UIText>& text, const std::string& value) {
   if (UIText* label = text.Get()) label->SetText(value);
@@ -52,10 +35,10 @@ void StatsScreen::UpdateGlobalStats(bool success) {
   // Distances are shown ten times over, as everywhere in the game.
   const float distance =
       static_cast<float>(GameSettings::GlobalDistance()) * GameSettings::DistanceDisplayMultiplyer;
-  Show(globalDeaths, Grouped(GameSettings::GlobalDeaths(), kTotalFormat));
-  Show(globalBounces, Grouped(GameSettings::GlobalBounces(), kTotalFormat));
-  Show(globalDistance, Grouped(WholeFigure(distance), kTotalFormat));
-  Show(globalPickups, Grouped(GameSettings::GlobalPickups(), kTotalFormat));
+  Show(globalDeaths, figures::Grouped(GameSettings::GlobalDeaths()));
+  Show(globalBounces, figures::Grouped(GameSettings::GlobalBounces()));
+  Show(globalDistance, figures::Grouped(figures::Rounded(distance)));
+  Show(globalPickups, figures::Grouped(GameSettings::GlobalPickups()));
 }
 
 void StatsScreen::RefreshLoginText() {
@@ -84,15 +67,14 @@ void StatsScreen::ScreenOpening() {
 void StatsScreen::UpdatePersonalStats() {
   double distance = ScoreManager::TotalDistance() * GameSettings::DistanceDisplayMultiplyer;
   Show(personalDeaths, fmt::format("{}", ScoreManager::TotalDeaths()));
-  Show(personalDistance, Grouped(WholeFigure(distance), kFigureFormat));
+  Show(personalDistance, figures::Grouped(figures::Rounded(distance)));
   Show(personalBounces, fmt::format("{}", ScoreManager::TotalBounces()));
   Show(levelsCompleted, fmt::format("{}/{}", ScoreManager::GetTotalCompletedSetLevels(),
-                                    Grouped(Data::SetLevels().Length(), kFigureFormat)));
-  Show(setLevelDeaths, Grouped(ScoreManager::GetTotalDeathsForSetLevels(), kFigureFormat));
-  Show(endlessDeaths, Grouped(ScoreManager::GetDeathsForMarathon(), kFigureFormat));
-  Show(dailyDeaths, Grouped(std::int64_t{ScoreManager::GetDeathsForDaily()} +
-                                ScoreManager::GetDeathsForDailyEndless(),
-                            kFigureFormat));
+                                    figures::Grouped(Data::SetLevels().Length())));
+  Show(setLevelDeaths, figures::Grouped(ScoreManager::GetTotalDeathsForSetLevels()));
+  Show(endlessDeaths, figures::Grouped(ScoreManager::GetDeathsForMarathon()));
+  Show(dailyDeaths, figures::Grouped(std::int64_t{ScoreManager::GetDeathsForDaily()} +
+                                     ScoreManager::GetDeathsForDailyEndless()));
 }
 
 void StatsScreen::Update() { RefreshLoginText(); }

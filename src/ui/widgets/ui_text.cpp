@@ -1,25 +1,21 @@
 #include "ui/widgets/ui_text.h"
 
-#include <map>
 #include <utility>
 
 #include "engine/graphics/text/font.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/service_store.h"
+#include "engine/scene/resources.h"
 #include "text/ui_root.h"
 
 namespace {
 
-// Each font file is opened once per run and shared by every label.
-struct OpenFonts {
-  std::map<std::pair<std::string, std::string>, std::unique_ptr<engine::Font>> fonts;
-};
-
-const engine::Font* Opened(const ::FontAsset& asset) {
-  auto& fonts = engine::Services().Get<OpenFonts>().fonts;
-  auto& font = fonts[{asset.file, asset.faceLanguage}];
-  if (!font) font = engine::Font::Open(asset.file, asset.faceLanguage);
-  return font.get();
+// Each face is opened once and shared by every label that shows it; it is a resource, so
+// the release of unused resources closes the faces that no label shows any more.
+std::shared_ptr<engine::Font> Opened(const ::FontAsset& asset) {
+  const std::string key = std::string(kFontResourceFolder) + asset.file + "#" + asset.faceLanguage;
+  return engine::Resources::Load<engine::Font>(key, [&asset]() -> std::shared_ptr<engine::Font> {
+    return engine::Font::Open(asset.file, asset.faceLanguage);
+  });
 }
 
 }  // namespace
@@ -35,7 +31,9 @@ void UIText::Awake() {
 
 void UIText::UpdateFontAsset() {
   fontSwitch_.UpdateFontAsset([this](const std::shared_ptr<const ::FontAsset>& asset) {
-    if (asset) engine::ui::Text::SetFontAsset(Opened(*asset));
+    // A label without a font shows nothing rather than hold on to a face it let go.
+    shownFont_ = asset ? Opened(*asset) : nullptr;
+    engine::ui::Text::SetFontAsset(shownFont_.get());
     engine::ui::Text::UpdateFontAsset();
   });
 }

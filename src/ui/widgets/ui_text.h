@@ -24,11 +24,14 @@ class UIText : public engine::ui::Text, public TranslatableText {
   }
   // Takes the current language's font (when following it) and lays the text out anew.
   void UpdateFontAsset();
+  // The face the label shows, held for as long as it shows it.
+  const std::shared_ptr<engine::Font>& ShownFont() const { return shownFont_; }
 
  protected:
   void Awake() override;
 
  private:
   FontSwitch fontSwitch_;
+  std::shared_ptr<engine::Font> shownFont_;
   TextSubscription subscription_;
 };

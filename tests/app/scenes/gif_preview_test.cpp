@@ -20,6 +20,7 @@
 #include "services/gif/snapreel_recorder.h"
 #include "support/headless_game.h"
 #include "support/touches.h"
+#include "ui/widgets/tweenable_element.h"
 
 namespace {
 
@@ -142,6 +143,40 @@ TEST(RunClip, FrameHugsTheClipAtEveryScreenShape) {
     }
     EXPECT_EQ(framed, 1) << "the pause screen's clip";
   }
+}
+
+// The clip slides into its frame with the overlay, from and to the place where its
+// initializer laid it out, and a later layout gives the slide its new resting place.
+TEST(RunClip, TheClipSlidesIntoItsFrameAndRestsWhereItWasLaidOut) {
+  test_support::TempFolder folder("clip-slide");
+  auto game = test_support::StartHeadlessGame(folder.Path());
+  test_support::Player player(*game);
+  player.Wait(1.5);
+  ASSERT_TRUE(player.OpenLevelFromHome("Level1"));
+  ASSERT_TRUE(player.Tap("PauseButtonClicked", 0.1));
+  GifPreviewInitializer* place = nullptr;
+  for (GifPreviewInitializer* each :
+       game->GetEngine().GetWorld().FindAll<GifPreviewInitializer>()) {
+    if (each->Object().ActiveInHierarchy()) place = each;
+  }
+  ASSERT_NE(place, nullptr);
+  ASSERT_TRUE(place->initialisePositionTween) << "the scene binds the hook";
+  engine::ui::RectTransform* clip = place->PreviewRect();
+  ASSERT_NE(clip, nullptr);
+  auto* tween = clip->Object().GetComponent<TweenableElement>();
+  ASSERT_NE(tween, nullptr);
+  EXPECT_TRUE(tween->tweenPosition.isUsed);
+  EXPECT_TRUE(tween->IsTweening()) << "it slides in with the overlay";
+  const glm::vec2 rest = tween->tweenPosition.OriginalPosition();
+  EXPECT_NE(clip->AnchoredPosition(), rest);
+  player.Wait(1);
+  EXPECT_FALSE(tween->IsTweening());
+  EXPECT_EQ(clip->AnchoredPosition(), rest);
+  EXPECT_EQ(rest, glm::vec2(0)) << "it fills its place";
+
+  clip->SetAnchoredPosition({0, 33});
+  place->initialisePositionTween(clip->Object());
+  EXPECT_EQ(tween->tweenPosition.OriginalPosition(), glm::vec2(0, 33));
 }
 
 }  // namespace

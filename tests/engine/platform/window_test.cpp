@@ -1,8 +1,11 @@
 #include "engine/platform/window.h"
 
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
+#include <sys/utsname.h>
 
 #include "../graphics/leak_check_pause.h"
+#include "engine/platform/sdl_platform.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -63,6 +66,35 @@ TEST(Window, OffscreenWindowReportsItsSizeAndNeverRunsAboveSixtyFrames) {
   for (int i = 0; i < kFrames; ++i) window->Present();
   EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - fast).count(),
             seconds);
+}
+
+// What a support mail tells of the device: the system with its version, the machine,
+// and the driver's own words for the graphics, never fixed texts.
+TEST(Window, ThePlatformTellsOfTheSystemTheMachineAndTheDriverItDrawsWith) {
+  ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
+  std::string error;
+  std::unique_ptr<SdlPlatform> platform;
+  {
+    testing::LeakCheckPause pause;
+    platform = SdlPlatform::Open({.size = {400, 300}}, error);
+  }
+  ASSERT_TRUE(platform) << error;
+  const DeviceInfo device = platform->Device();
+  utsname names{};
+  ASSERT_EQ(uname(&names), 0);
+  EXPECT_EQ(device.operatingSystem, std::string(names.sysname) + " " + names.release);
+  EXPECT_FALSE(device.model.empty());
+  EXPECT_NE(device.model, "Desktop");
+  const auto* vendor = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  ASSERT_NE(vendor, nullptr);
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_EQ(device.graphicsVendor, vendor);
+  EXPECT_EQ(device.graphicsName, renderer);
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  ASSERT_NE(version, nullptr);
+  EXPECT_EQ(device.graphicsVersion, version);
+  EXPECT_TRUE(device.graphicsVersion.starts_with("OpenGL ES 3")) << device.graphicsVersion;
 }
 
 }  // namespace

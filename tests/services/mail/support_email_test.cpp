@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/utsname.h>
+
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "content/sheet_characters.h"
@@ -13,6 +16,7 @@
 #include "core/encryptor.h"
 #include "core/game_settings.h"
 #include "engine/platform/headless_platform.h"
+#include "engine/platform/host_system.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/engine.h"
 
@@ -85,6 +89,30 @@ TEST_F(SupportEmailTest, AFreshInstallReportsNoProgress) {
   EXPECT_NE(body.find("/None\n"), std::string::npos) << "no language stored yet";
   const std::string tail = "]\n-----------------------\nPut your message here";
   EXPECT_EQ(body.substr(body.size() - tail.size()), tail);
+}
+
+TEST_F(SupportEmailTest, TheDeviceLinesGiveWhatThePlatformKnows) {
+  const struct {
+    std::optional<engine::GraphicsDriver> driver;
+    const char* graphics;
+  } cases[] = {
+      {std::nullopt, "\nGraphics: None None None Null\n"},
+      {engine::GraphicsDriver{"Mesa", "llvmpipe (LLVM 15.0.6, 256 bits)",
+                              "OpenGL ES 3.2 Mesa 22.3.6"},
+       "\nGraphics: Mesa llvmpipe (LLVM 15.0.6, 256 bits) OpenGL ES 3.2 Mesa 22.3.6 OpenGLES3\n"},
+  };
+  utsname names{};
+  ASSERT_EQ(uname(&names), 0);
+  const std::string system = std::string(names.sysname) + " " + names.release;
+  for (const auto& c : cases) {
+    if (c.driver) Platform().SetGraphics(*c.driver);
+    const std::string body = SupportEmail::Body();
+    EXPECT_NE(body.find("\nOS: " + system + "\nModel: " + engine::DeviceModel() + "\n"),
+              std::string::npos)
+        << body;
+    EXPECT_NE(body.find(c.graphics), std::string::npos) << body;
+    EXPECT_NE(SupportEmail::Subject().find("| " + system + " |"), std::string::npos);
+  }
 }
 
 }  // namespace
