@@ -9,6 +9,7 @@
 #include "engine/platform/headless_platform.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/world.h"
+#include "support/publisher_volumes.h"
 
 namespace {
 
@@ -30,12 +31,7 @@ struct SoundService : ::testing::Test {
   float publisherSfx = 1.0f;
 
   SoundService() {
-    AudioVolumes publisher;
-    publisher.music = [this] { return publisherMusic; };
-    publisher.setMusic = [this](float v) { publisherMusic = v; };
-    publisher.sfx = [this] { return publisherSfx; };
-    publisher.setSfx = [this](float v) { publisherSfx = v; };
-    AudioManager::SetVolumes(std::move(publisher));
+    test_support::KeepVolumesIn(publisherMusic, publisherSfx);
     engine.GetWorld().RegisterScene(0, [](engine::World&) {});
     engine.GetWorld().RegisterScene(1, [](engine::World& world) { world.CreateObject("Level"); });
   }

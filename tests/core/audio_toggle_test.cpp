@@ -9,6 +9,7 @@
 #include "engine/platform/headless_platform.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/world.h"
+#include "support/publisher_volumes.h"
 
 namespace {
 
@@ -20,14 +21,7 @@ struct ToggleButtons : ::testing::Test {
   engine::GameObject* on = nullptr;
   engine::GameObject* off = nullptr;
 
-  ToggleButtons() {
-    AudioVolumes publisher;
-    publisher.music = [this] { return publisherMusic; };
-    publisher.setMusic = [this](float v) { publisherMusic = v; };
-    publisher.sfx = [this] { return publisherSfx; };
-    publisher.setSfx = [this](float v) { publisherSfx = v; };
-    AudioManager::SetVolumes(std::move(publisher));
-  }
+  ToggleButtons() { test_support::KeepVolumesIn(publisherMusic, publisherSfx); }
   // A button as the settings screen has it, switched off until the screen opens.
   SoundMusicToggle& Button(SoundMusicToggle::SoundMusicToggleMode mode) {
     engine::World& world = engine.GetWorld();

@@ -134,14 +134,19 @@ TEST(GameEndScreen, TheTrackerHearsOfEveryRunButOnlyOfCountersThatMoved) {
   }
 }
 
-TEST(GameEndScreen, TheDiamondTurnsIntoACrownOnlyForTheWinThatTakesTheThirdOne) {
-  RunScreens game("game_end_crown");
+// Wins the first level in a run that takes its third diamond: the crown's run.
+void WinTheThirdDiamond(RunScreens& game) {
   const std::string& id = Data::SetLevels().Item(0).id;
   game.Play([] { return LevelCommon::LoadSetLevel(0); });
   game.FirstLine();
   for (int pickup = 0; pickup < 3; ++pickup) ScoreManager::SetCollectedForSetLevel(id, pickup);
   ScoreManager::SetCurrentCoins(1);  // this run took one of them
   game.EndRun(true);
+}
+
+TEST(GameEndScreen, TheDiamondTurnsIntoACrownOnlyForTheWinThatTakesTheThirdOne) {
+  RunScreens game("game_end_crown");
+  WinTheThirdDiamond(game);
   ASSERT_EQ(game.Current(), UIMenus::GameEnd);
   GameEndScreen& screen = game.GameEnd();
   EXPECT_TRUE(screen.crownAnim->Object().ActiveSelf());
@@ -163,12 +168,7 @@ TEST(GameEndScreen, TheDiamondTurnsIntoACrownOnlyForTheWinThatTakesTheThirdOne) 
 
 TEST(GameEndScreen, ACrownLeftBeforeItsEndLeavesTheNextGameEndWhole) {
   RunScreens game("game_end_crown_left");
-  const std::string& id = Data::SetLevels().Item(0).id;
-  game.Play([] { return LevelCommon::LoadSetLevel(0); });
-  game.FirstLine();
-  for (int pickup = 0; pickup < 3; ++pickup) ScoreManager::SetCollectedForSetLevel(id, pickup);
-  ScoreManager::SetCurrentCoins(1);
-  game.EndRun(true);
+  WinTheThirdDiamond(game);
   GameEndScreen& screen = game.GameEnd();
   ASSERT_TRUE(screen.crownAnim->Object().ActiveSelf());
   game.BackKey();  // the screen has stood 0.7 s: it closes before the 1.6 s clip ends
