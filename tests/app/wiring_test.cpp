@@ -35,9 +35,7 @@ std::vector<engine::HookState> PreviewPanelCalls() {
   auto panels = engine::Engine::Current().GetWorld().FindAll<GifPreviewInitializer>(true);
   EXPECT_EQ(panels.size(), 2U) << "one on the pause overlay, one on the game-end screen";
   for (const GifPreviewInitializer* panel : panels) {
-    calls.push_back({"GifPreviewInitializer.preview", static_cast<bool>(panel->preview)});
-    calls.push_back({"GifPreviewInitializer.initialisePositionTween",
-                     static_cast<bool>(panel->initialisePositionTween)});
+    for (const engine::HookState& call : panel->Calls()) calls.push_back(call);
   }
   return calls;
 }

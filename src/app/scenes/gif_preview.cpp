@@ -200,8 +200,8 @@ void GifPreviewPanel(engine::GameObject& parent, PreviewOf screen, Place place, 
   Widget(frame.Object(), "GifPreviewPlace", Centre(0, 0), size - glm::vec2(2 * kFrameMargin), false,
          [screen, &frame](engine::GameObject& object) {
            auto& initializer = object.AddComponent<GifPreviewInitializer>();
-           initializer.preview = [screen](engine::GameObject& holder) -> engine::GameObject& {
-             return BuildPreview(holder, screen);
+           initializer.preview = [screen](engine::GameObject& holder) {
+             return &BuildPreview(holder, screen);
            };
            initializer.initialisePositionTween = [](engine::GameObject& panel) {
              auto* tween = panel.GetComponent<TweenableElement>();

@@ -8,8 +8,9 @@ void GifPreviewInitializer::Awake() {
   if (auto* own = Object().GetComponent<engine::ui::RectTransform>()) {
     own->SetAnchoredPosition({0, previewOffsetY});
   }
-  if (!preview) return;
-  engine::GameObject& panel = preview(Object());
+  engine::GameObject* made = preview(Object());
+  if (!made) return;
+  engine::GameObject& panel = *made;
   panel.SetParent(&Object(), false);
   panel.GetTransform().SetLocalScale({1, 1});
   auto* rect = panel.GetComponent<engine::ui::RectTransform>();
@@ -18,7 +19,7 @@ void GifPreviewInitializer::Awake() {
     rect->SetOffsetMax({0, 0});  // fills its parent
   }
   previewRect_ = rect;
-  if (initialisePositionTween) initialisePositionTween(panel);
+  initialisePositionTween(panel);
 }
 
 void GifPreviewInitializer::Start() {

@@ -160,7 +160,7 @@ TEST(RunClip, TheClipSlidesIntoItsFrameAndRestsWhereItWasLaidOut) {
     if (each->Object().ActiveInHierarchy()) place = each;
   }
   ASSERT_NE(place, nullptr);
-  ASSERT_TRUE(place->initialisePositionTween) << "the scene binds the hook";
+  ASSERT_TRUE(place->initialisePositionTween.Bound()) << "the scene binds the hook";
   engine::ui::RectTransform* clip = place->PreviewRect();
   ASSERT_NE(clip, nullptr);
   auto* tween = clip->Object().GetComponent<TweenableElement>();
