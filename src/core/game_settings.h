@@ -154,6 +154,8 @@ class GameSettings {
   static std::int32_t CoinsCollected();
   // Stores the total; a write that moves the next threshold earns one unlock point.
   static void SetCoinsCollected(std::int32_t value);
+  // Adds coins to the total, which stays at the largest int rather than overflow.
+  static void AddCoinsCollected(std::int32_t coins);
   static std::int32_t UnlockPoints();
   static void SetUnlockPoints(std::int32_t value);
   static std::int32_t NextUnlockAmount();      // -1 when no threshold is left

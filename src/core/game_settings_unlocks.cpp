@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 
 #include "content/d_character.h"
@@ -39,6 +40,12 @@ void GameSettings::SetCoinsCollected(std::int32_t value) {
   SetPrefs(kCoinsKey, value);
   // One point for each write that moves the next threshold, however far it moves it.
   if (NextUnlockAmount() != before) SetUnlockPoints(UnlockPoints() + 1);
+}
+
+void GameSettings::AddCoinsCollected(std::int32_t coins) {
+  const std::int32_t total = CoinsCollected();
+  const std::int32_t room = std::numeric_limits<std::int32_t>::max() - total;
+  SetCoinsCollected(coins > room ? std::numeric_limits<std::int32_t>::max() : total + coins);
 }
 
 std::int32_t GameSettings::UnlockPoints() { return GetPrefs(kUnlockPointsKey, std::int32_t{0}); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "content/sheet_characters.h"
 #include "content/sheet_themes.h"
 #include "core/data.h"
@@ -52,6 +54,15 @@ TEST_F(Unlocks, AWriteThatMovesTheNextThresholdEarnsOnePoint) {
   GameSettings::SetPrefs("coinsCollected", std::int32_t{0});
   for (std::int32_t total = 1; total <= 12; ++total) GameSettings::SetCoinsCollected(total);
   EXPECT_EQ(GameSettings::UnlockPoints(), 3) << "coins one at a time pass 3, 6 and 12";
+}
+
+TEST_F(Unlocks, TheCoinTotalStaysAtTheLargestIntInsteadOfOverflowing) {
+  constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+  GameSettings::SetCoinsCollected(kLargest - 1);
+  GameSettings::AddCoinsCollected(3);
+  EXPECT_EQ(GameSettings::CoinsCollected(), kLargest);
+  GameSettings::AddCoinsCollected(1);
+  EXPECT_EQ(GameSettings::CoinsCollected(), kLargest);
 }
 
 TEST_F(Unlocks, ThresholdsAroundATotal) {

@@ -174,7 +174,7 @@ void SwitchingLevel::PickupCollected(Pickup& pickup) {
 void SwitchingLevel::ConvertPickupsToCoins(bool /*didWin*/) {
   if (GameSettings::DisableScoringAndProgress()) return;
   if (unbankedCoins_ <= 0) return;
-  GameSettings::SetCoinsCollected(GameSettings::CoinsCollected() + unbankedCoins_);
+  GameSettings::AddCoinsCollected(unbankedCoins_);
   unbankedCoins_ = 0;
 }
 

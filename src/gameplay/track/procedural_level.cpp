@@ -255,7 +255,7 @@ void ProceduralLevel::PickupCollected(Pickup& pickup) {
 
 void ProceduralLevel::ConvertPickupsToCoins(bool /*didWin*/) {
   if (GameSettings::DisableScoringAndProgress()) return;
-  GameSettings::SetCoinsCollected(GameSettings::CoinsCollected() + newPickups_);
+  GameSettings::AddCoinsCollected(newPickups_);
   newPickups_ = 0;
 }
 

@@ -108,7 +108,7 @@ void SetLevel::ConvertPickupsToCoins(bool didWin) {
   for (std::size_t i = 0; i < setLevelPickupPoints.size(); ++i) {
     int index = static_cast<int>(i);
     if (!setLevelPickupPoints[i].collected || EverCollected(index)) continue;
-    GameSettings::SetCoinsCollected(GameSettings::CoinsCollected() + 1);
+    GameSettings::AddCoinsCollected(1);
     ScoreManager::SetCollectedForSetLevel(LevelName(), index);
   }
 }

@@ -310,7 +310,7 @@ void CustomiseScreen::OnClickEarnCoins() {
   // No advert plays in this edition: the reward is awarded at once.
   rewardVideoWatched = true;
   const int reward = GameSettings::WatchVideoCoinReward();
-  GameSettings::SetCoinsCollected(GameSettings::CoinsCollected() + reward);
+  GameSettings::AddCoinsCollected(reward);
   if (auto* clock = engine::Services().Find<engine::TrustedClock>()) {
     GameSettings::SetWatchVideoCoinRewardLastWatched(clock->NowLocalTicks());
   }
@@ -332,7 +332,7 @@ engine::Routine CustomiseScreen::RecheckInstalledApps() {
 }
 
 void CustomiseScreen::Debug_GiveCoin() {
-  GameSettings::SetCoinsCollected(GameSettings::CoinsCollected() + kDebugCoins);
+  GameSettings::AddCoinsCollected(kDebugCoins);
   RefreshFooter();
   selectedTheme = true;
   RefreshButtons();
