@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+#include "app/templates/backdrop_art.h"
 #include "content/sheet_community_levels.h"
 #include "core/data.h"
 #include "core/score_manager.h"
@@ -80,7 +81,7 @@ std::string BackdropOf(const std::function<LevelCommon*()>& load) {
     return nullptr;  // headless: nothing to draw it with
   });
   EXPECT_NE(load(), nullptr);
-  Background::SetTextureLoader({});
+  app::InstallBackdropTiles();  // the game's own loader again
   return asked;
 }
 
